@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Paths as text. Both kinds of slash separate folders; nothing here touches the disk.
+namespace dms {
+
+/// The folder with a backslash at its end, unless it is empty or already ends in a separator.
+QString withSeparator(const QString& folder);
+QString joinPath(const QString& folder, const QString& relative);
+/// Without the separator at its end; empty for a bare name.
+QString folderOf(const QString& path);
+QString fileNameOf(const QString& path);
+QString stemOf(const QString& path);
+/// Without the point.
+QString extensionOf(const QString& path);
+/// Replaces the extension, or adds one.
+QString withExtension(const QString& path, const QString& extension);
+/// Whether `name` can be one file's name: not empty, "." or "..", and free of separators, control
+/// characters and <>:"|?*
+bool isValidFileName(const QString& name);
+
+}  // namespace dms
