@@ -1,0 +1,148 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/tables/data_session.h"
+#include "platform/values/error.h"
+
+// What a host gives to the add-on and to the shared layer. A member that some hosts lack is optional, or an
+// empty function. Folders are in the suite's spelling and end with a separator.
+namespace dms {
+
+enum class Right { None = 0, ReadOnly = 1, Edit = 2 };
+
+/// `goQV`: configuration, user and services of the host.
+class HostConfiguration {
+public:
+    static constexpr int kPayrollApplication = 103;
+
+    virtual ~HostConfiguration() = default;
+
+    QString cfn_dataroot;                ///< the company's data
+    QString cfn_dataroot_1;              ///< the customer database
+    QString cfn_datafree;                ///< shared free tables
+    QString cfn_systemroot;              ///< shared system files
+    QString cfn_qvdisk;                  ///< the suite's shared disk
+    QString cfn_qvdata;                  ///< the data folders that are backed up
+    QString cfl_temproot;                ///< this workstation's temporary files
+    std::optional<QString> cfl_apptemp;  ///< this application's temporary files
+    QString cfl_appdata;                 ///< this user's layouts and settings
+    QString uzi_sloncc;                  ///< this user's own documents
+
+    int uzi_id = 0;    ///< user id; -1 is the system user
+    QString uzi_uzjm;  ///< login name
+
+    int apl_id = 0;  ///< which application of the suite the host is
+    bool lDevMode = false;
+    bool lProvozovny = false;  ///< branch mode
+    struct {
+        int f_id = 0;  ///< branch id
+    } oFirma;
+    QString cKodFirmy;      ///< firm code
+    int iNarodSpec = 0;     ///< national edition
+    QString cQuor_ini_sit;  ///< option words
+    QString cCurrency_Symbol;
+
+    /// Outcome of the last print dialog: 0 nothing, 1 printed, 2 previewed.
+    int iPrn_set_Provedeno = 0;
+
+    /// The VAT rate, in per cent, of a VAT type.
+    virtual Decimal ats_dph(int vatType) const = 0;
+    /// The user's right to `item` in the rights record that the three ids pick.
+    virtual Right upp_pos(int id1, int id2, int id3, int item) const = 0;
+    /// Whether the user has an export right: 220 the export itself, 221 to 228 the file kinds.
+    std::function<bool(int item)> upp_posQV;
+    /// Opens one of the host's built-in tables, such as "znacky". The caller closes it.
+    virtual Cursor& UseIncTbl(const QString& table, const QString& alias, DataSession& session) = 0;
+    /// Adds a line to the host's audit log.
+    virtual void WriteSSR(const QString& line) = 0;
+};
+
+/// `goApp`: the application object of the service and warehouse host.
+class HostApplication {
+public:
+    virtual ~HostApplication() = default;
+
+    struct GeneralSettings {
+        quint32 z_flags = 0;
+        quint32 z_flags1 = 0;
+        std::optional<int> setEmbeddingType;  ///< font embedding of PDF files
+    } oObecneNastaveni;
+
+    /// How the inspection add-on reports back.
+    struct InspectionResult {
+        enum Action { kNothing = 0, kFiled = 1, kRemoved = 2 };
+        Action iAkce = kNothing;
+    };
+    std::optional<InspectionResult> oProhlidka;
+
+    /// The host's list of jobs; `lstSeznam` is the id of the chosen one.
+    struct JobList {
+        int lstSeznam = 0;
+    };
+    std::optional<JobList> cntJoby;
+
+    int iTimepro_pozice = 0;  ///< 1: actual times come from the time clock
+    int ierror = 0;           ///< number of the last error that the host handled
+    Decimal ZmenaVel = 1;     ///< scale factor of forms
+
+    QString cfn_data;      ///< the company's data
+    QString cfn_dataroot;  ///< the same, as some procedures ask for it
+    QString cfn_system;    ///< holds the customer's own reports, in reportc
+    QString cfn_reports;   ///< the standard reports
+    QString cfl_home;      ///< this workstation's program folder
+    QString cfl_temp;      ///< this workstation's temporary files
+};
+
+/// `goLn`: the texts of the shared layer, by key ("KVU38", "106451").
+class LanguageService {
+public:
+    virtual ~LanguageService() = default;
+
+    /// A caption.
+    virtual QString PP(const QString& key) const = 0;
+    /// A sentence.
+    virtual QString PS(const QString& key) const = 0;
+};
+
+/// `goEr`: the host's error manager.
+class ErrorManager {
+public:
+    virtual ~ErrorManager() = default;
+
+    /// Logs the error and, unless `lPreskocDialog` is set, shows it. `source` names the object in which it
+    /// happened, and may be empty. Never throws.
+    virtual void Handle(const Error& error, const QString& source, int dataSession) = 0;
+
+    bool lPreskocDialog = false;
+};
+
+/// `goSklad`: the warehouse that the user works in.
+class CurrentWarehouse {
+public:
+    virtual ~CurrentWarehouse() = default;
+
+    int sklad_id = 0;
+    QString nazev;      ///< name
+    int znacka_id = 0;  ///< make
+    QString prefix;     ///< how its part numbers begin
+    QString def_cen;    ///< file name of its price list
+    int imp_id = 0;     ///< default supplier
+    int skl_typ = 0;    ///< warehouse type; 0: none
+    int zp_kon = 1;     ///< balances run from 1 the first movement, 2 the opening state
+    int jwsklt = 0;     ///< 1: it keeps stock batches
+    int ext_ck = 0;     ///< not 0: scanned codes are looked up in BARCODE
+
+    /// Stores the warehouse's state before the host ends.
+    virtual void save_inf() = 0;
+};
+
+/// Loose values that a host may set.
+struct HostVariables {
+    QString gcUserPath;    ///< the user's folder, for a host without goQV
+    bool glVyvoj = false;  ///< developer mode
+    bool glSend = false;   ///< messages are sent without showing their form
+};
+
+}  // namespace dms

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/tables/data_session.h"
+
+namespace dms {
+
+struct Context;
+
+/// Prices and discounts that a job order grants.
+class zak_slevy {
+public:
+    struct MaterialPrice {
+        Decimal selling;
+        Decimal ySkladovaCena;  ///< the stock price that goes with it
+    };
+    struct MaterialDiscount {
+        enum Kind { kPercent = 3, kMarkUp = 5, kShareOfMargin = 6, kFixedPrice = 9 };
+        int s_mater = 0;  ///< any other kind changes nothing
+        Decimal sm_proc;
+        Decimal sm_cena;
+    };
+    struct LabourDiscount {
+        enum Kind { kRate = 1, kPercent = 2 };
+        int s_prace = 0;  ///< any other kind changes nothing
+        Decimal sp_proc;
+        Decimal sp_sazba;
+    };
+
+    virtual ~zak_slevy() = default;
+
+    virtual std::optional<MaterialPrice> _mat_zjistit_cenu(const QString& czak, int sklad_id,
+                                                           const QString& sjkpov) = 0;
+    virtual std::optional<MaterialDiscount> _mat_zjistit_slevu(const QString& czak, int sklad_id,
+                                                               const QString& sjkpov) = 0;
+    virtual std::optional<LabourDiscount> _poz_zjistit_slevu(const QString& czak, int profession) = 0;
+};
+
+/// Labour rates of a job order and vehicle model.
+class zak_sazby {
+public:
+    virtual ~zak_sazby() = default;
+
+    /// On success the cursor `cSazby` (bhodc, bhodm, profese, druh) holds the rates on offer.
+    virtual bool _napln_sazby(const QString& czak, const QString& modelCode) = 0;
+};
+
+/// Keeps the structure of free tables up to date.
+class comm_datatools {
+public:
+    virtual ~comm_datatools() = default;
+
+    /// Brings `target`, a path under the data root, into the structure of the table `templatePath`.
+    virtual bool _check_free_table_structure(const QString& target, const QString& templatePath) = 0;
+
+    QString cErrorMessage;  ///< why the last call answered false
+};
+
+/// Makes the classes that live in the suite's other programs. Each works in the data session of the context
+/// that it is given. Null means that the program is not installed; one that fails to start throws.
+class Siblings {
+public:
+    virtual ~Siblings() = default;
+
+    virtual std::unique_ptr<zak_slevy> createDiscounts(Context& context) = 0;
+    virtual std::unique_ptr<zak_sazby> createRates(Context& context) = 0;
+    virtual std::unique_ptr<comm_datatools> createDataTools(Context& context) = 0;
+};
+
+}  // namespace dms

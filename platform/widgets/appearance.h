@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+
+class QWidget;
+
+namespace dms {
+
+/// Sets the application's style, font, icon theme and Czech standard texts. A host calls it once.
+void setUpAppearance();
+
+/// The theme icon that stands for one of the suite's picture names, such as "Sklad1.bmp": folder, extension
+/// and letter case do not count. Throws kNameNotFound for a name that the table in pictures.cpp lacks.
+QIcon picture(const QString& name);
+
+/// A font by the name that the suite stores, with a fitting substitute where it is not installed.
+QFont suiteFont(const QString& family, int points, bool bold = false, bool italic = false);
+
+/// Colours are stored as red + 256 * green + 65536 * blue.
+QColor storedColour(qint64 number);
+
+void setBackColor(QWidget& widget, const QColor& colour);
+void setForeColor(QWidget& widget, const QColor& colour);
+
+}  // namespace dms

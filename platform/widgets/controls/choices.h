@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "platform/widgets/data_control.h"
+
+namespace dms {
+
+/// Its value is a logical or, once it has been given a number, 0 or 1.
+class CheckBox : public QCheckBox, public DataControl {
+public:
+    explicit CheckBox(QWidget* parent, const QString& name = {}, const QString& caption = {},
+                      Binding source = {});
+
+    Value value() const override;
+    bool readOnly() const override;
+    void setReadOnlyValue(bool readOnly) override;
+
+protected:
+    void display(const Value& value) override;
+};
+
+class OptionButton : public QRadioButton, public Control {
+public:
+    explicit OptionButton(QWidget* parent, const QString& name = {}, const QString& caption = {});
+};
+
+/// Its value is the number of the chosen option, from 1; 0 for none. It has the focus while an option has.
+class OptionGroup : public QWidget, public DataControl {
+public:
+    explicit OptionGroup(QWidget* parent, const QString& name = {}, const QStringList& captions = {},
+                         Qt::Orientation orientation = Qt::Vertical);
+
+    /// Takes a button that was made with this group as its parent.
+    void addOption(OptionButton* button);
+    OptionButton& option(int number) const;
+    int optionCount() const;
+
+    Value value() const override;
+    bool readOnly() const override;
+    void setReadOnlyValue(bool readOnly) override;
+
+protected:
+    void display(const Value& value) override;
+};
+
+/// One line of a ComboBox or ListBox.
+struct Choice {
+    QString text;
+    Value value;  ///< null: the text is the value
+    bool enabled = true;
+    bool separator = false;
+};
+
+/// A drop-down list. Its value is the chosen line's; null while none is chosen. Once made editable, a text
+/// that no line has is its own value.
+class ComboBox : public QComboBox, public DataControl {
+public:
+    explicit ComboBox(QWidget* parent, const QString& name = {}, Binding source = {});
+
+    /// Replaces the lines. The value stays when a line has it.
+    void setChoices(std::vector<Choice> choices);
+    const std::vector<Choice>& choices() const { return choices_; }
+
+    Value value() const override;
+    bool readOnly() const override;
+    void setReadOnlyValue(bool readOnly) override;
+
+protected:
+    void display(const Value& value) override;
+
+private:
+    std::vector<Choice> choices_;
+};
+
+/// A list with the values of a ComboBox.
+class ListBox : public QListWidget, public DataControl {
+public:
+    explicit ListBox(QWidget* parent, const QString& name = {}, Binding source = {});
+
+    void setChoices(std::vector<Choice> choices);
+    const std::vector<Choice>& choices() const { return choices_; }
+
+    Value value() const override;
+    bool readOnly() const override;
+    void setReadOnlyValue(bool readOnly) override;
+
+protected:
+    void display(const Value& value) override;
+
+private:
+    std::vector<Choice> choices_;
+};
+
+}  // namespace dms

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSpinBox>
+
+#include "platform/widgets/data_control.h"
+
+namespace dms {
+
+/// A whole number with arrows.
+class Spinner : public QSpinBox, public DataControl {
+public:
+    explicit Spinner(QWidget* parent, const QString& name = {}, Binding source = {});
+
+    using DataControl::setValue;
+    Value value() const override;
+    bool readOnly() const override { return isReadOnly(); }
+    void setReadOnlyValue(bool readOnly) override { setReadOnly(readOnly); }
+
+protected:
+    void display(const Value& value) override;
+};
+
+}  // namespace dms

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QTableView>
+#include <memory>
+#include <vector>
+
+#include "platform/widgets/control.h"
+#include "platform/widgets/grid/grid_column.h"
+
+namespace dms {
+
+/// The rows of a cursor, in its order and under its filter. The grid's current row is the cursor's: the user
+/// moves the cursor by moving in the grid, and refresh() follows the cursor. It keeps record numbers only,
+/// and reads values for the rows on screen. Getting the focus selects its cursor's work area.
+class Grid : public QTableView, public Control {
+public:
+    explicit Grid(QWidget* parent, const QString& name = {});
+    ~Grid() override;
+
+    /// The cursor's alias; empty shows no rows. The columns stay as they are.
+    const QString& recordSource() const { return recordSource_; }
+    void setRecordSource(const QString& alias);
+    /// Null while no cursor of that alias is open.
+    Cursor* source() const;
+
+    /// A width of 0 fits the field and the caption.
+    GridColumn& addColumn(const QString& caption = {}, const QString& controlSource = {}, int width = 0);
+    /// Adds or removes columns at the end.
+    void setColumnCount(int count);
+    void removeColumn(GridColumn& column);
+    int columnCount() const { return static_cast<int>(columns_.size()); }
+    /// In the order of making, from 1.
+    GridColumn& column(int number) const;
+    /// In the order on the screen, hidden ones included.
+    std::vector<GridColumn*> columnsInOrder() const;
+    /// The first whose controlSource is that text, in any letter case; or null.
+    GridColumn* columnBoundTo(const QString& controlSource) const;
+
+    /// The column of the current cell, which is tracked also while whole rows are selected.
+    GridColumn* activeColumn() const;
+    /// Makes the column's cell current and gives the grid the focus.
+    void focusColumn(GridColumn& column);
+
+    /// False: whole rows are selected and no cell can be changed. True at first.
+    bool allowCellSelection() const;
+    void setAllowCellSelection(bool allow);
+    /// Holds over the columns' own setting.
+    bool readOnly = false;
+
+    void setRowHeights(int pixels);
+    int rowHeights() const;
+    /// 0 hides the headers.
+    void setHeaderHeight(int pixels);
+    /// This many leading columns stay in view when the grid scrolls sideways.
+    void setLockedColumns(int count);
+
+    /// The style of every cell of a row; what a column's own style sets holds over it.
+    std::function<CellStyle(const Row&)> rowStyle;
+
+    /// Reads the list of rows again if the cursor's revision has changed, shows its current row, and
+    /// repaints. While the cursor is past the end, no row is marked.
+    void refresh() override;
+
+    // For a form that needs a hook of one grid only. Each runs after the class's own hook.
+    std::function<void()> onAfterRowColChange;
+    std::function<void(GridColumn&)> onCellClick;
+    std::function<void(GridColumn&)> onCellDblClick;
+    /// A column was moved, resized, shown or hidden, or the grid was resized or scrolled sideways.
+    std::function<void()> onColumnsShifted;
+
+protected:
+    /// A subclass with columns of its own class makes them here; it must add none in its base's constructor.
+    virtual std::unique_ptr<GridColumn> makeColumn();
+
+    /// The user has moved to another row or column, and the cursor stands on that row.
+    virtual void AfterRowColChange() {}
+    /// A click that did not drag the header.
+    virtual void HeaderClick(GridColumn&) {}
+    virtual void HeaderRightClick(GridColumn&) {}
+    // The cell is current before any of these three runs.
+    virtual void CellClick(GridColumn&) {}
+    virtual void CellDblClick(GridColumn&) {}
+    virtual void CellRightClick(GridColumn&) {}
+    /// The user has changed the current cell, which held `valueOnEntry` when it was entered. The column's
+    /// onChange follows.
+    virtual void CellChange(GridColumn&, const Value& /*valueOnEntry*/) {}
+    /// The user has dragged the column to another place.
+    virtual void ColumnMoved(GridColumn&) {}
+    /// See onColumnsShifted.
+    virtual void ColumnsShifted() {}
+
+private:
+    QString recordSource_;
+    std::vector<std::unique_ptr<GridColumn>> columns_;
+};
+
+}  // namespace dms
