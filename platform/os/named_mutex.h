@@ -12,6 +12,8 @@ class NamedMutex {
 public:
     /// Null when somebody else holds the name.
     static std::unique_ptr<NamedMutex> tryAcquire(const QString& name);
+    NamedMutex(const NamedMutex&) = delete;
+    NamedMutex& operator=(const NamedMutex&) = delete;
     ~NamedMutex();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <compare>
 
 namespace dms {
 
@@ -11,5 +12,8 @@ enum class CodePage { Windows1250 = 1250, Windows1252 = 1252, Dos852 = 852, Dos8
 QString decode(QByteArrayView bytes, CodePage codePage = CodePage::Windows1250);
 /// Every character gives one byte; one that the code page lacks gives '?'.
 QByteArray encode(QStringView text, CodePage codePage = CodePage::Windows1250);
+
+/// Orders two texts by their code page 1250 bytes, the shorter one filled with blanks.
+std::strong_ordering compareEncoded(QStringView a, QStringView b);
 
 }  // namespace dms

@@ -61,6 +61,8 @@ public:
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
 private:
+    struct Arithmetic;
+
     __int128 units_ = 0;
     int scale_ = 0;
 };

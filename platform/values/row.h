@@ -37,9 +37,13 @@ public:
     int size() const { return static_cast<int>(entries_.size()); }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
-    bool operator==(const Record&) const = default;
+    bool operator==(const Record& other) const;
 
 private:
+    friend class Row;
+
+    std::optional<int> find(FieldRef field) const;
+
     std::vector<Entry> entries_;
 };
 

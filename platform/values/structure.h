@@ -52,6 +52,11 @@ struct FieldRef {
 
     QAnyStringView name;
     int position = -1;
+
+    /// Whether `name` is `fieldName`, apart from letter case and trailing blanks.
+    bool names(const QString& fieldName) const;
+    /// The name or the position, for messages.
+    QString label() const;
 };
 
 /// The fields of a row, in order.
@@ -82,6 +87,7 @@ public:
 
 private:
     std::vector<Field> fields_;
+    std::vector<int> buckets_;  ///< open hash table of positions by name; -1 is a free bucket
 };
 
 }  // namespace dms

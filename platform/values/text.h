@@ -12,6 +12,7 @@ QString lower(QString text);
 QString trimLeft(QString text);
 QString trimRight(QString text);
 QString trim(QString text);
+QStringView withoutTrailingBlanks(QStringView text);
 
 /// Exactly `width` characters: filled on the named side, or cut at the right.
 QString padRight(const QString& text, int width, QChar fill = u' ');

@@ -54,6 +54,9 @@ private:
     std::variant<std::monostate, bool, Decimal, QString, QDate, QDateTime, QByteArray> data_;
 };
 
+/// In Czech, for messages.
+QString typeName(Value::Type type);
+
 /// Orders two values of one type as an index does: null first, texts by their code page 1250 bytes, filled
 /// with blanks. Throws kTypeMismatch.
 std::strong_ordering compare(const Value& a, const Value& b);
