@@ -55,7 +55,7 @@ public:
     void setLockedColumns(int count);
 
     /// The style of every cell of a row; what a column's own style sets holds over it.
-    std::function<CellStyle(const Row&)> rowStyle;
+    std::function<CellLook(const Row&)> rowStyle;
 
     /// Reads the list of rows again if the cursor's revision has changed, shows its current row, and
     /// repaints. While the cursor is past the end, no row is marked.

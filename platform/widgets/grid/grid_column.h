@@ -12,7 +12,7 @@ namespace dms {
 class Grid;
 
 /// How one cell differs from its column. An invalid colour leaves the column's own.
-struct CellStyle {
+struct CellLook {
     QColor back;
     QColor fore;
     bool bold = false;
@@ -60,7 +60,7 @@ public:
     std::optional<QFont> font;
     QColor backColor;
     QColor foreColor;
-    std::function<CellStyle(const Row&)> style;
+    std::function<CellLook(const Row&)> style;
     bool readOnly = false;
     bool enabled = true;
     /// The values are not shown, nor offered as tips or for copying: the user has no right to them.
