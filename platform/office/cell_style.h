@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace dms {
 
@@ -25,6 +27,14 @@ struct CellStyle {
 
     bool operator==(const CellStyle&) const = default;
 };
+
+/// The position of `style` in a list that holds each style once; a new one is added.
+inline int internStyle(std::vector<CellStyle>& styles, const CellStyle& style) {
+    const int position = static_cast<int>(std::ranges::find(styles, style) - styles.begin());
+    if (position == std::ssize(styles))
+        styles.push_back(style);
+    return position;
+}
 
 /// Colour 35 of the spreadsheet's standard palette.
 constexpr quint32 kLightGreenFill = 0xCCFFCC;

@@ -27,8 +27,10 @@ struct SheetOptions {
 /// Takes the cells of one sheet from the top down. Rows and columns count from 1.
 ///
 /// A text is always stored as text, without its trailing blanks: it never becomes a number or a formula.
-/// Numbers, dates and logical values keep their type. Null, an empty date and bytes leave the cell empty.
-/// A cell outside the format's limits, or a text longer than 32,767 characters, throws kInvalidArgument.
+/// Numbers, dates and logical values keep their type, but for those that a spreadsheet would falsify (more
+/// than 15 whole digits, a date before March 1900), which become text. Null, an empty date and bytes leave
+/// the cell empty. A cell outside the format's limits, or a text longer than 32,767 characters, throws
+/// kInvalidArgument.
 class SheetWriter {
 public:
     virtual ~SheetWriter() = default;
@@ -69,7 +71,6 @@ protected:
     virtual void writeBlank(int row, int column, int style) = 0;
 
 private:
-    int styleIndex(const CellStyle& style);
     int withDefaultFormat(int style, const QString& numberFormat);
     void reach(int column);
     void write(int row, int column, const Value& value, int style);

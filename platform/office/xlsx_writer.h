@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/office/workbook_writer.h"
+
+namespace dms {
+
+/// writeWorkbook() for WorkbookFormat::Xlsx.
+void writeXlsx(FileSystem& files, const QString& path, const SheetOptions& options,
+               const std::function<void(SheetWriter&)>& fill);
+
+}  // namespace dms
