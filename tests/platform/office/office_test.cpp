@@ -25,7 +25,8 @@ for row in xlrd.open_workbook(sys.argv[1]).sheet_by_index(0).get_rows():
 class Office : public testing::Test {
 protected:
     void write(const QString& name, const std::function<void(SheetWriter&)>& fill) {
-        writeWorkbook(files, name, name.endsWith("xlsx") ? WorkbookFormat::Xlsx : WorkbookFormat::Xls, {}, fill);
+        writeWorkbook(files, name, name.endsWith("xlsx") ? WorkbookFormat::Xlsx : WorkbookFormat::Xls, {},
+                      fill);
     }
     QString python(const QString& source, const QString& name) {
         return runPython(source, {folder / name}).trimmed();
@@ -36,15 +37,24 @@ protected:
 };
 
 TEST_F(Office, ValuesKeepTheirTypeAndTextNeverBecomesAFormula) {
-    const std::vector<Value> row{"Žluťoučký kůň  ", "=1+1", "007", "<r>&</r>", -12.5_d, true, Value(), QDate(),
-                                 QDate(2026, 3, 9), QDateTime({2026, 3, 9}, {14, 30}), QDate(1850, 1, 2),
+    const std::vector<Value> row{"Žluťoučký kůň  ",
+                                 "=1+1",
+                                 "007",
+                                 "<r>&</r>",
+                                 -12.5_d,
+                                 true,
+                                 Value(),
+                                 QDate(),
+                                 QDate(2026, 3, 9),
+                                 QDateTime({2026, 3, 9}, {14, 30}),
+                                 QDate(1850, 1, 2),
                                  12345678901234567_d};
     for (const auto& [name, reader] : {std::pair{"a.xlsx", kReadXlsx}, {"a.xls", kReadXls}}) {
         write(name, [&](SheetWriter& sheet) { sheet.addRow(row); });
         EXPECT_THAT(python(reader, name).split('\n'),
-                    ElementsAre("s Žluťoučký kůň", "s =1+1", "s 007", "s <r>&</r>", "n -12.5", "b True", "- None",
-                                "- None", "d 2026-03-09 00:00:00", "d 2026-03-09 14:30:00", "s 02.01.1850",
-                                "s 12345678901234567"))
+                    ElementsAre("s Žluťoučký kůň", "s =1+1", "s 007", "s <r>&</r>", "n -12.5", "b True",
+                                "- None", "- None", "d 2026-03-09 00:00:00", "d 2026-03-09 14:30:00",
+                                "s 02.01.1850", "s 12345678901234567"))
             << name;
     }
 }
@@ -54,7 +64,10 @@ TEST_F(Office, XlsIsVersionFiveWhileThatCanCarryTheContent) {
         int rows;
         QString text;
         int version;
-    } cases[] = {{16'384, "řádek", 5}, {16'385, "řádek", 8}, {65'536, "x", 8}, {2, "Ω", 8},
+    } cases[] = {{16'384, "řádek", 5},
+                 {16'385, "řádek", 8},
+                 {65'536, "x", 8},
+                 {2, "Ω", 8},
                  {3, QString("ř😀").repeated(5000), 8}};
     for (const auto& c : cases) {
         write("a.xls", [&](SheetWriter& sheet) {
@@ -91,8 +104,13 @@ TEST_F(Office, CellsOfASheetAreStyledAfterwards) {
     sheet.set(2, 1, "Dlouhý název náhradního dílu");
     sheet.set(1, 1, "Název");
     sheet.restyle({1, 1, 1, 2}, [](CellStyle& style) {
-        style = {.numberFormat = "@", .fontSize = 8, .bold = true, .horizontal = CellStyle::Horizontal::Centre,
-                 .vertical = CellStyle::Vertical::Top, .wrap = true, .fill = kLightGreenFill};
+        style = {.numberFormat = "@",
+                 .fontSize = 8,
+                 .bold = true,
+                 .horizontal = CellStyle::Horizontal::Centre,
+                 .vertical = CellStyle::Vertical::Top,
+                 .wrap = true,
+                 .fill = kLightGreenFill};
     });
     sheet.restyle({1, 1, 2, 2}, [](CellStyle& style) { style.border = true; });
     sheet.autoFit({1, 1, 2, 2});
@@ -143,20 +161,23 @@ open(sys.argv[1], 'wb').write(data.replace(b'\x03\0\0\0\0\0\xff\xff', struct.pac
     std::vector<Value> row;
     for (int column = 1; column <= 7; ++column)
         row.push_back(sheet.value(3, column));
-    EXPECT_THAT(row, ElementsAre(Value("Řemen"), Value(30), Value(1.6_d), Value(0.3_d), Value(true), Value(60),
-                                 Value()));
+    EXPECT_THAT(row, ElementsAre(Value("Řemen"), Value(30), Value(1.6_d), Value(0.3_d), Value(true),
+                                 Value(60), Value()));
     EXPECT_EQ(sheet.value(4, columnNumber("ab")), Value(QDate(2026, 3, 9)));
     EXPECT_EQ(sheet.rowCount(), 4);
 }
 
 TEST_F(Office, ReadsItsOwnWorkbooksAndRefusesOtherFiles) {
     for (const char* text : {"Příliš", "Ω"}) {
-        write("a.xls", [&](SheetWriter& sheet) { sheet.addRow(std::vector<Value>{text, QDate(2026, 3, 9)}); });
+        write("a.xls", [&](SheetWriter& sheet) {
+            sheet.addRow(std::vector<Value>{text, QDate(2026, 3, 9)});
+        });
         const Sheet sheet = readXls(files, "a.xls");
         EXPECT_EQ(sheet.value(1, 1), Value(text));
         EXPECT_EQ(sheet.value(1, 2), Value(QDate(2026, 3, 9)));
     }
-    for (const QByteArray& content : {QByteArray(), QByteArray(900, 'x'), files.readAll("a.xls").left(1500)}) {
+    for (const QByteArray& content :
+         {QByteArray(), QByteArray(900, 'x'), files.readAll("a.xls").left(1500)}) {
         files.writeAll("b.xls", content);
         EXPECT_EQ(errorNumberOf([&] { readXls(files, "b.xls"); }), kReadFailed) << content.size();
     }
@@ -171,10 +192,11 @@ TEST_F(Office, ZipHoldsFoldersButNotItself) {
     zip.addBytes("note", "text", ZipWriter::Packing::Stored);
     zip.addFolder("firma\\data", "DATA");
     zip.save("data\\zaloha.zip");
-    EXPECT_EQ(python("import sys, zipfile; z = zipfile.ZipFile(sys.argv[1])\n"
-                     "print(z.infolist()[0].compress_type, *[n + '=' + z.read(n).decode() for n in z.namelist()])",
-                     "data/zaloha.zip"),
-              "0 note=text firma/data/= firma/data/účty.dbf=rows firma/data/prázdná/=");
+    EXPECT_EQ(
+        python("import sys, zipfile; z = zipfile.ZipFile(sys.argv[1])\n"
+               "print(z.infolist()[0].compress_type, *[n + '=' + z.read(n).decode() for n in z.namelist()])",
+               "data/zaloha.zip"),
+        "0 note=text firma/data/= firma/data/účty.dbf=rows firma/data/prázdná/=");
 
     EXPECT_EQ(errorNumberOf([&] { zip.addBytes("..\\x", ""); }), kInvalidPath);
     const QByteArray before = files.readAll("data/zaloha.zip");
