@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -152,6 +153,21 @@ bool FileSystem::isFile(const QString& path) const {
 
 bool FileSystem::isFolder(const QString& path) const {
     return S_ISDIR(modeOf(resolve(path)));
+}
+
+FileSystem::Status FileSystem::status(const QString& path) const {
+    const QString target = resolve(path);
+    struct stat found;
+    if (::stat(native(target).constData(), &found) != 0)
+        throw systemError(errno, target, kReadFailed);
+    return {found.st_size, QDateTime::fromSecsSinceEpoch(found.st_mtime)};
+}
+
+std::optional<qint64> FileSystem::freeSpace(const QString& folder) const {
+    struct statvfs disk;
+    if (::statvfs(native(resolve(folder) + "/.").constData(), &disk) != 0)
+        return std::nullopt;
+    return static_cast<qint64>(disk.f_bavail * disk.f_frsize);
 }
 
 QStringList FileSystem::files(const QString& folder, const QString& mask) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -69,6 +70,13 @@ public:
 
     bool isFile(const QString& path) const;
     bool isFolder(const QString& path) const;
+    struct Status {
+        qint64 size = 0;
+        QDateTime modified;
+    };
+    Status status(const QString& path) const;
+    /// The bytes that can still be written to the folder's disk; nothing when there is no such folder.
+    std::optional<qint64> freeSpace(const QString& folder) const;
     /// Sorted names; the mask's * and ? match in any letter case. A missing folder has none.
     QStringList files(const QString& folder, const QString& mask = "*") const;
     QStringList folders(const QString& folder) const;

@@ -36,6 +36,9 @@ public:
     /// 0, or with an empty text.
     virtual void notice(const QString& text, std::chrono::milliseconds timeout = {}) = 0;
     virtual void bell() = 0;
+    /// Rings with the sound in a file, given by its native path; with the plain bell where that cannot be
+    /// done.
+    virtual void ringWith(const QString& /*soundFile*/) { bell(); }
     /// Keeps the windows painted during long work, and takes no input. Cheap enough to call for every row.
     virtual void keepPainted() = 0;
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/os/named_mutex.h"
+#include "platform/suite/support_program.h"
 #include "platform/tables/data_session.h"
 #include "platform/values/error.h"
 
@@ -11,6 +13,13 @@
 namespace dms {
 
 enum class Right { None = 0, ReadOnly = 1, Edit = 2 };
+
+/// How VAT is worked out where a caller does not say. The modes are those of dph().
+struct VatDefaults {
+    int idph_tcal = 1;  ///< calculation mode
+    int idph_zaok = 4;  ///< rounding mode
+    int idph_desm = 2;  ///< decimals
+};
 
 /// `goQV`: configuration, user and services of the host.
 class HostConfiguration {
@@ -43,6 +52,7 @@ public:
     int iNarodSpec = 0;     ///< national edition
     QString cQuor_ini_sit;  ///< option words
     QString cCurrency_Symbol;
+    VatDefaults vat;
 
     /// Outcome of the last print dialog: 0 nothing, 1 printed, 2 previewed.
     int iPrn_set_Provedeno = 0;
@@ -53,6 +63,8 @@ public:
     virtual Right upp_pos(int id1, int id2, int id3, int item) const = 0;
     /// Whether the user has an export right: 220 the export itself, 221 to 228 the file kinds.
     std::function<bool(int item)> upp_posQV;
+    /// 1 while the user has the system user's rights for a time.
+    std::function<int()> tempsysuser;
     /// Opens one of the host's built-in tables, such as "znacky". The caller closes it.
     virtual Cursor& UseIncTbl(const QString& table, const QString& alias, DataSession& session) = 0;
     /// Adds a line to the host's audit log.
@@ -82,6 +94,16 @@ public:
         int lstSeznam = 0;
     };
     std::optional<JobList> cntJoby;
+
+    struct JobOrderSettings {
+        /// Which other open job orders are pointed out: 1 the vehicle's, 2 the customer's, 0 or 3 both.
+        std::optional<int> o_otevzakk;
+    } oZakOsna;
+
+    /// Logs an event of the support program under its kind code and make.
+    std::function<void(const QString& kind, const QString& subject, int make, int number,
+                       const QString& text)>
+        podpory_zapis_log;
 
     int iTimepro_pozice = 0;  ///< 1: actual times come from the time clock
     int ierror = 0;           ///< number of the last error that the host handled
@@ -118,6 +140,21 @@ public:
     bool lPreskocDialog = false;
 };
 
+/// How a warehouse turns what its scanner types into a part number; see PrevedCarKod().
+struct BarCodeSettings {
+    QString jwsklzz;       ///< the scanner's prefix character, in capitals; empty: none
+    bool jwsklsp = false;  ///< blanks are removed
+    int jwsklzp = 0;       ///< length to fill or cut to; 0: none
+    int jwsklzd = 0;       ///< a shorter code is not filled
+    int jwsklzo = 0;       ///< 1: filled on the left
+    QChar jwsklzn = u' ';  ///< what it is filled with
+    QString jwsklzi;       ///< separator; empty: none
+    int jwsklzi1 = 0;      ///< characters before the separator
+    int jwsklzi2 = 0;      ///< characters before a second one; 0: none
+    int jwsklzi3 = 0;      ///< length to cut to once separators are removed; 0: none
+    int jwsklzy = 0;       ///< 1: Y and Z change places
+};
+
 /// `goSklad`: the warehouse that the user works in.
 class CurrentWarehouse {
 public:
@@ -133,16 +170,49 @@ public:
     int zp_kon = 1;     ///< balances run from 1 the first movement, 2 the opening state
     int jwsklt = 0;     ///< 1: it keeps stock batches
     int ext_ck = 0;     ///< not 0: scanned codes are looked up in BARCODE
+    BarCodeSettings barCodes;
 
     /// Stores the warehouse's state before the host ends.
     virtual void save_inf() = 0;
 };
 
-/// Loose values that a host may set.
+/// A window that tells how long work is going.
+class WorkMessage {
+public:
+    virtual ~WorkMessage() = default;
+
+    /// Shows the three members as they are now.
+    virtual void display() = 0;
+
+    QString cmessage1;
+    QString cmessage2;
+    Decimal npercent;
+};
+
+/// Loose values that a host may set, and the objects that procedures make on first use and share.
 struct HostVariables {
     QString gcUserPath;    ///< the user's folder, for a host without goQV
     bool glVyvoj = false;  ///< developer mode
     bool glSend = false;   ///< messages are sent without showing their form
+
+    std::optional<VatDefaults> goAp;  ///< of the host's main application object
+    struct Module007 {
+        QString _cestafree;  ///< its folder under the data root
+    };
+    std::optional<Module007> goset007;  ///< an optional module's settings
+
+    struct TimingEntry {
+        Decimal seconds;  ///< since midnight
+        QString text;
+    };
+    bool glzapiscasy = false;        ///< the timing log is kept
+    std::vector<TimingEntry> gacas;  ///< the timing log
+
+    std::shared_ptr<opodpory> goPodpory;
+    std::shared_ptr<sql_connection> goConnectSQL;
+    std::function<Decimal(const Decimal& base, int vatType)> gocdph;  ///< the VAT calculator of fdph()
+    std::shared_ptr<WorkMessage> gowkmess;                            ///< the archiver's progress window
+    std::vector<std::shared_ptr<NamedMutex>> instanceMutexes;         ///< held for FirstInstance()
 };
 
 }  // namespace dms
