@@ -12,6 +12,8 @@
 // empty function. Folders are in the suite's spelling and end with a separator.
 namespace dms {
 
+class Form;
+
 enum class Right { None = 0, ReadOnly = 1, Edit = 2 };
 
 /// How VAT is worked out where a caller does not say. The modes are those of dph().
@@ -194,6 +196,8 @@ struct HostVariables {
     QString gcUserPath;    ///< the user's folder, for a host without goQV
     bool glVyvoj = false;  ///< developer mode
     bool glSend = false;   ///< messages are sent without showing their form
+    /// Gives a calculator starter to a form that has none; empty in a host without the calculator.
+    std::function<void(Form&)> addCalculator;
 
     std::optional<VatDefaults> goAp;  ///< of the host's main application object
     struct Module007 {
