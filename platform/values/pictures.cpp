@@ -113,7 +113,7 @@ QString withCurrency(QString amount, const Formats& formats) {
     if (formats.currencySymbol.isEmpty())
         return amount;
     if (formats.currencyAfterAmount)
-        return amount + u' ' + trim(formats.currencySymbol);
+        return trimRight(amount) + u' ' + trim(formats.currencySymbol);
     return amount.insert(amount.size() - trimLeft(amount).size(), formats.currencySymbol);
 }
 
