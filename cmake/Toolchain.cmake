@@ -14,6 +14,8 @@ option(DMS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 if(DMS_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # With the sanitizers on, GCC takes every moved std::variant for uninitialised.
+    add_compile_options(-Wno-maybe-uninitialized)
 endif()
 
 find_program(CCACHE ccache)

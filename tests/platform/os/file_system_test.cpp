@@ -113,7 +113,8 @@ TEST_F(FileSystemTest, AppendersLoseNoLine) {
 }
 
 TEST_F(FileSystemTest, MemoryAndDiskFilesBehaveAlike) {
-    for (const auto& file : {memoryFile("m"), files.open("d", {.write = true, .creation = Creation::Always})}) {
+    for (const auto& file :
+         {memoryFile("m"), files.open("d", {.write = true, .creation = Creation::Always})}) {
         file->write(0, "abcd");
         file->resize(1);
         file->write(3, "x");
@@ -125,12 +126,16 @@ TEST_F(FileSystemTest, MemoryAndDiskFilesBehaveAlike) {
 }
 
 TEST(Paths, AreTakenApartAndPutTogether) {
-    const std::pair<QString, QString> cases[] = {
-        {joinPath("a/", "\\b"), "a/b"},       {joinPath("", "/b"), "/b"},
-        {joinPath("a", "b"), "a\\b"},         {folderOf("a/b\\c.d"), "a/b"},
-        {folderOf("/a"), "/"},                {folderOf("a"), ""},
-        {stemOf("a\\b.c.d"), "b.c"},          {extensionOf("a.b\\c"), ""},
-        {withExtension("a.b\\c", "dbf"), "a.b\\c.dbf"}, {withExtension("c.dbf", "cdx"), "c.cdx"}};
+    const std::pair<QString, QString> cases[] = {{joinPath("a/", "\\b"), "a/b"},
+                                                 {joinPath("", "/b"), "/b"},
+                                                 {joinPath("a", "b"), "a\\b"},
+                                                 {folderOf("a/b\\c.d"), "a/b"},
+                                                 {folderOf("/a"), "/"},
+                                                 {folderOf("a"), ""},
+                                                 {stemOf("a\\b.c.d"), "b.c"},
+                                                 {extensionOf("a.b\\c"), ""},
+                                                 {withExtension("a.b\\c", "dbf"), "a.b\\c.dbf"},
+                                                 {withExtension("c.dbf", "cdx"), "c.cdx"}};
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
     EXPECT_TRUE(isValidFileName("Zakázka 1.pdf"));

@@ -9,12 +9,17 @@ namespace {
 
 TEST(Decimal, ReadsAndWritesText) {
     const std::pair<const char*, const char*> readable[] = {
-        {" -12,50 ", "-12.5"}, {"+.5", "0.5"}, {"7.", "7"}, {"-0.00", "0"}, {"00100", "100"},
+        {" -12,50 ", "-12.5"},
+        {"+.5", "0.5"},
+        {"7.", "7"},
+        {"-0.00", "0"},
+        {"00100", "100"},
         {"0.00000000000000000149", "0.000000000000000001"},
         {"99999999999999999999.99999999999999999", "100000000000000000000"}};
     for (const auto& [text, expected] : readable)
         EXPECT_EQ(Decimal::parse(std::string_view(text)).value().toString(), expected);
-    for (const QString text : {"", " ", "-", ".", "1.2.3", "1 2", "1e3", "***", "1234567890123456789012345678901234567"})
+    for (const QString text :
+         {"", " ", "-", ".", "1.2.3", "1 2", "1e3", "***", "1234567890123456789012345678901234567"})
         EXPECT_EQ(Decimal::parse(text), std::nullopt) << text.toStdString();
 
     EXPECT_EQ((-0.004_d).toString(2), "0.00");

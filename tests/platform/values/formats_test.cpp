@@ -66,9 +66,14 @@ TEST(Formats, ReadsWhatUsersType) {
 }
 
 TEST(Formats, ReadsBackWhatItShows) {
-    const Formats american{.dates = Formats::Dates::American, .century = false, .hours24 = false, .groupSeparator = u','};
-    const Value values[] = {QDateTime({2026, 2, 1}, {0, 5, 9}), QDateTime({2026, 2, 1}, {12, 5, 9}), QDateTime(),
-                            QDate(2026, 12, 3), -1234.5_d, true};
+    const Formats american{
+        .dates = Formats::Dates::American, .century = false, .hours24 = false, .groupSeparator = u','};
+    const Value values[] = {QDateTime({2026, 2, 1}, {0, 5, 9}),
+                            QDateTime({2026, 2, 1}, {12, 5, 9}),
+                            QDateTime(),
+                            QDate(2026, 12, 3),
+                            -1234.5_d,
+                            true};
     for (const Formats& formats : {kCzech, american}) {
         for (const Value& value : values)
             EXPECT_EQ(parseValue(displayText(value, "999,999.99", formats), value.type(), formats), value);
@@ -77,7 +82,7 @@ TEST(Formats, ReadsBackWhatItShows) {
 
 TEST(InputMask, AcceptsOnlyWhatFits) {
     const std::tuple<QString, QString, std::optional<QString>> cases[] = {
-        {"@!", "žár", "ŽÁR"},        {"!A9", "čb1  ", "Čb1"},   {"999", "1a", std::nullopt},
+        {"@!", "žár", "ŽÁR"},        {"!A9", "čb1  ", "Čb1"},    {"999", "1a", std::nullopt},
         {"XX", "abc", std::nullopt}, {"99-99", "1234", "12-34"}, {"@R 99-99", "12-34", "1234"}};
     for (const auto& [picture, typed, stored] : cases)
         EXPECT_EQ(InputMask(picture).acceptText(typed), stored) << picture.toStdString();

@@ -23,7 +23,8 @@ TEST(Value, OrdersAsAnIndexDoes) {
 }
 
 TEST(Structure, ReadsAListOfFields) {
-    const auto structure = Structure::parse("CZak C(10), cena n( 10, 2 ) NULL,\n id I AUTOINC, obraz M BINARY, k B(3)");
+    const auto structure =
+        Structure::parse("CZak C(10), cena n( 10, 2 ) NULL,\n id I AUTOINC, obraz M BINARY, k B(3)");
     const std::vector<Field> expected = {
         {.name = "czak", .type = FieldType::Character, .width = 10},
         {.name = "cena", .type = FieldType::Numeric, .width = 10, .decimals = 2, .nullable = true},
@@ -45,7 +46,8 @@ TEST(Structure, FindsFieldsInAnySpelling) {
     for (int i = 1; i < 200; ++i)
         EXPECT_EQ(structure.find(QString("POLE%1 ").arg(i)), i);
     EXPECT_EQ(structure.find("ČÍSLO"), 0);
-    for (const FieldRef missing : {FieldRef("pole"), FieldRef("šíslo"), FieldRef(""), FieldRef(200), FieldRef(-1)})
+    for (const FieldRef missing :
+         {FieldRef("pole"), FieldRef("šíslo"), FieldRef(""), FieldRef(200), FieldRef(-1)})
         EXPECT_EQ(errorNumberOf([&] { structure.indexOf(missing); }), kNameNotFound);
     EXPECT_FALSE(Structure().has("a"));
 }

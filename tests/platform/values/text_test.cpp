@@ -37,8 +37,13 @@ TEST(Text, TrimsAndPads) {
 
 TEST(Text, MatchesWildcards) {
     const std::tuple<QString, QString, bool> cases[] = {
-        {"*", "", true},        {"?", "", false},        {"TM??1*", "TMBA1Z", true}, {"*ab", "aabab", true},
-        {"a*b*c", "abcb", false}, {"a*", "A", false},    {"*a", "*ba", true},
+        {"*", "", true},
+        {"?", "", false},
+        {"TM??1*", "TMBA1Z", true},
+        {"*ab", "aabab", true},
+        {"a*b*c", "abcb", false},
+        {"a*", "A", false},
+        {"*a", "*ba", true},
         {QString("*a").repeated(30) + "b", QString(200, u'a'), false}};
     for (const auto& [pattern, text, fits] : cases)
         EXPECT_EQ(matchesWildcards(pattern, text), fits) << pattern.toStdString();
