@@ -13,7 +13,7 @@ public:
 
     const QString& root() const { return root_; }
     /// The data root: the company's tables.
-    QString data() const { return root_ + "firma/"; }
+    QString data() const { return root_ + "data/"; }
     /// The system root: what all companies of an installation share.
     QString system() const { return root_ + "system/"; }
     /// The program's working folder, with `form_def` and `reports` in it and the catalogue in `..\data`.
