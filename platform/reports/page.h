@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRectF>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "platform/reports/definition/printer_settings.h"
@@ -23,7 +24,11 @@ struct TextStyle {
     bool underline = false;
     QRgb colour = qRgb(0, 0, 0);
 
-    auto operator<=>(const TextStyle&) const = default;
+    bool operator==(const TextStyle&) const = default;
+    bool operator<(const TextStyle& other) const {
+        return std::tie(size, bold, italic, underline, colour, face) <
+               std::tie(other.size, other.bold, other.italic, other.underline, other.colour, other.face);
+    }
 };
 
 /// One line of text; its box is one line high.
