@@ -20,8 +20,8 @@ public:
 
 protected:
     void AfterRowColChange() override;
-    /// A mouse button has gone down on a header, or on a cell (null).
-    virtual void MouseDown(GridColumn* /*header*/) {}
+    /// A mouse button has gone down on a header.
+    virtual void HeaderMouseDown(GridColumn&) {}
 
 private:
     class PressWatcher;

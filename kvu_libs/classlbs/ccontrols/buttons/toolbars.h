@@ -44,6 +44,8 @@ protected:
     void addTwin(BarButton& original, const QString& captionKey);
 
 private:
+    void tabFromLeftToRight();
+
     QHBoxLayout* row_;
     std::vector<BarButton*> buttons_;
 };

@@ -38,6 +38,8 @@ class SortingGrid : public bgrid, public ControlMarks {
 public:
     /// The pause after which a typed character starts a new search text.
     static constexpr std::chrono::seconds kTypingPause{2};
+    /// Of a column that nobody has sized.
+    static constexpr int kDefaultWidth = 75;
 
     explicit SortingGrid(QWidget* parent, const QString& name = {});
 
@@ -100,7 +102,7 @@ protected:
     /// Notes `llAllowCell` and frames every caption with blanks.
     void Init() override;
     void AfterRowColChange() override;
-    void MouseDown(GridColumn* header) override;
+    void HeaderMouseDown(GridColumn& column) override;
     void HeaderClick(GridColumn& column) override;
     void CellRightClick(GridColumn& column) override;
     void ColumnMoved(GridColumn& column) override;

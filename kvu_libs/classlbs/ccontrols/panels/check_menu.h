@@ -6,7 +6,7 @@
 
 // A two-level menu of check boxes. One holder container holds the pads and all bars side by side. A bar is a
 // container whose name begins with "ccntbar" and that holds rows (or pads); pads and rows name the bar that
-// they open.
+// they open, which is hidden at the start.
 namespace dms {
 
 /// What a pad and a row have in common: a check box, and a button that opens a bar.
@@ -33,8 +33,8 @@ protected:
     /// The user has ticked or cleared the box.
     virtual void boxChanged() = 0;
 
-    /// The container of all pads and bars.
-    QWidget& holder() const;
+    /// For a pad the holder, for a row its bar.
+    QWidget& ownContainer() const;
     /// The bar of `lcBarName`; null for none. Throws kNameNotFound when the holder lacks it.
     QWidget* bar() const;
     /// Shows or hides the item's bar and changes the button's picture.
