@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/office/zip_writer.h"
+#include "platform/suite/context.h"
+
+namespace dms {
+
+/// The archiver: packs folders into one zip file. It reports its own failures to the host.
+class packman {
+public:
+    struct Source {
+        QString folder;
+        bool withSubfolders = true;
+        QString mask = "*.*";
+    };
+
+    packman(Context& context, QString archive, std::vector<Source> sources);
+
+    /// Lists the files to pack. False when a folder is missing.
+    bool loadfileinf();
+    /// Writes the listed files; an archive of that name is replaced only by a complete new one. False when that
+    /// failed, or when nothing has been listed.
+    bool arch_add();
+
+    /// Files below this folder are stored by their path from it; all others by their full path.
+    QString cminpath;
+    ZipWriter::Progress onProgress;
+
+private:
+    void list(const QString& folder, const Source& source, ZipWriter& zip) const;
+    QString storedName(const QString& path) const;
+
+    Context& context_;
+    QString archive_;
+    std::vector<Source> sources_;
+    std::optional<ZipWriter> listed_;
+};
+
+}  // namespace dms
