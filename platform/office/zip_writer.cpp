@@ -21,6 +21,44 @@ QByteArray emptyArchive() {
     return QByteArray("PK\5\6").leftJustified(22, '\0');
 }
 
+/// Turns libzip's share of the work, in which every entry counts alike, into a name and bytes.
+class ProgressRelay {
+public:
+    explicit ProgressRelay(const ZipWriter::Progress& progress) : progress_(progress) {}
+
+    void add(const QString& name, qint64 size) {
+        entries_.push_back({name, total_, size});
+        total_ += size;
+    }
+
+    void listenTo(zip_t* archive) {
+        constexpr double kStep = 0.001;
+        const auto relay = [](zip_t*, double share, void* self) {
+            static_cast<ProgressRelay*>(self)->tell(share);
+        };
+        if (progress_)
+            zip_register_progress_callback_with_state(archive, kStep, relay, nullptr, this);
+    }
+
+private:
+    struct Sized {
+        QString name;
+        qint64 start;
+        qint64 size;
+    };
+
+    void tell(double share) const {
+        const double position = share * static_cast<double>(entries_.size());
+        const size_t index = std::min(static_cast<size_t>(position), entries_.size() - 1);
+        const Sized& entry = entries_[index];
+        progress_(entry.name, entry.start + static_cast<qint64>((position - index) * entry.size), total_);
+    }
+
+    const ZipWriter::Progress& progress_;
+    std::vector<Sized> entries_;
+    qint64 total_ = 0;
+};
+
 }  // namespace
 
 void ZipWriter::addBytes(const QString& name, QByteArray bytes, Packing packing) {
@@ -42,7 +80,7 @@ void ZipWriter::addFolder(const QString& name, const QString& folder) {
         addFolder(withSeparator(name) + subfolder, joinPath(folder, subfolder));
 }
 
-void ZipWriter::save(const QString& path) const {
+void ZipWriter::save(const QString& path, const Progress& progress) const {
     std::vector<Entry> entries = entries_;
     std::erase_if(entries,
                   [itself = files_.resolve(path)](const Entry& entry) { return entry.file == itself; });
@@ -51,6 +89,10 @@ void ZipWriter::save(const QString& path) const {
     for (const Entry& entry : entries)
         if (!entry.file.isEmpty() && !files_.isFile(entry.file))
             throw Error(kFileNotFound, QString("Soubor %1 neexistuje.").arg(entry.file), entry.file);
+
+    ProgressRelay relay(progress);
+    for (const Entry& entry : entries)
+        relay.add(entry.name, entry.file.isEmpty() ? entry.bytes.size() : files_.status(entry.file).size);
 
     files_.replaceWith(path, [&](const QString& temporary) {
         std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
@@ -64,6 +106,7 @@ void ZipWriter::save(const QString& path) const {
                             path);
         };
         require(archive != nullptr);
+        relay.listenTo(archive.get());
 
         for (const Entry& entry : entries) {
             const QByteArray name = entry.name.toUtf8();

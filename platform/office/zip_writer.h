@@ -11,6 +11,8 @@ namespace dms {
 class ZipWriter {
 public:
     enum class Packing { Deflated, Stored };
+    /// Told of the entry being packed and of the bytes of content so far and in all. It must not throw.
+    using Progress = std::function<void(const QString& entry, qint64 done, qint64 total)>;
 
     explicit ZipWriter(FileSystem& files) : files_(files) {}
 
@@ -22,7 +24,7 @@ public:
 
     /// An existing file is replaced only by a complete new one; the archive never holds itself. Throws
     /// kFileNotFound for an added file that is gone, or kWriteFailed.
-    void save(const QString& path) const;
+    void save(const QString& path, const Progress& progress = {}) const;
 
 private:
     struct Entry {

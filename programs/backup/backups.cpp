@@ -51,8 +51,9 @@ void zaloha(Context& context, const QString& archive, const QStringList& folders
 void filezal(Context& context) {
     BackupList list;
     int order = 0;
-    for (const char* name : {"doklrady", "free", "komunikw", "mzdy", "promajw", "prospw", "salon", "service",
-                             "servis", "sklady", "system", "temp", "uzivatel", "vozidla", "zakaznik", "ident"})
+    for (const char* name :
+         {"doklrady", "free", "komunikw", "mzdy", "promajw", "prospw", "salon", "service", "servis", "sklady",
+          "system", "temp", "uzivatel", "vozidla", "zakaznik", "ident"})
         list.laCesta.push_back(
             {withSeparator(joinPath(context.configuration().cfn_qvdata, name)), "*.*", "D", ++order});
     ozaloha(context).fzaloha("C", list);

@@ -34,8 +34,8 @@ class ozaloha {
 public:
     explicit ozaloha(Context& context) : context_(context) {}
 
-    /// Mode "C", a complete backup, is the only one; any other throws kInvalidArgument. The folders that exist
-    /// go into one zip file, by their paths from `goQV.cfn_qvdata`. False when no backup was made.
+    /// Mode "C", a complete backup, is the only one; any other throws kInvalidArgument. The folders that
+    /// exist go into one zip file, by their paths from `goQV.cfn_qvdata`. False when no backup was made.
     bool fzaloha(const QString& mode, const BackupList& list);
 
 private:

@@ -12,7 +12,8 @@ bool packman::loadfileinf() {
         ZipWriter& zip = listed_.emplace(context_.files());
         for (const Source& source : sources_) {
             if (!context_.files().isFolder(source.folder))
-                throw Error(kFileNotFound, QString("Složka %1 neexistuje.").arg(source.folder), source.folder);
+                throw Error(kFileNotFound, QString("Složka %1 neexistuje.").arg(source.folder),
+                            source.folder);
             list(source.folder, source, zip);
         }
         return true;

@@ -18,8 +18,8 @@ public:
 
     /// Lists the files to pack. False when a folder is missing.
     bool loadfileinf();
-    /// Writes the listed files; an archive of that name is replaced only by a complete new one. False when that
-    /// failed, or when nothing has been listed.
+    /// Writes the listed files; an archive of that name is replaced only by a complete new one. False when
+    /// that failed, or when nothing has been listed.
     bool arch_add();
 
     /// Files below this folder are stored by their path from it; all others by their full path.

@@ -80,7 +80,8 @@ QPixmap cdotaz1::iconPicture() const {
     if (const auto standard = standardPicture(iconOfStyle(question_.icon)))
         return style()->standardIcon(*standard).pixmap(size);
     const FileSystem& files = context().files();
-    return files.isFile(question_.iconFile) ? QIcon(files.resolve(question_.iconFile)).pixmap(size) : QPixmap();
+    return files.isFile(question_.iconFile) ? QIcon(files.resolve(question_.iconFile)).pixmap(size)
+                                            : QPixmap();
 }
 
 void cdotaz1::addButtons(QBoxLayout& row) {
@@ -106,10 +107,10 @@ bool cdotaz1::KeyPress(const QKeyEvent& event) {
     return true;
 }
 
-int cmessagebox(Context& context, const QString& title, const QString& message, int icon, const QString& buttons,
-                int defaultButton, const QString& iconFile) {
-    const auto dialog =
-        createForm<cdotaz1>(context, cdotaz1::Question{title, message, icon, buttons, defaultButton, iconFile});
+int cmessagebox(Context& context, const QString& title, const QString& message, int icon,
+                const QString& buttons, int defaultButton, const QString& iconFile) {
+    const auto dialog = createForm<cdotaz1>(
+        context, cdotaz1::Question{title, message, icon, buttons, defaultButton, iconFile});
     if (!dialog)
         return 0;
     dialog->showModal();

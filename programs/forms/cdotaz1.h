@@ -39,7 +39,7 @@ private:
 };
 
 /// Asks in a cdotaz1 and gives its `lnReturn`.
-int cmessagebox(Context& context, const QString& title, const QString& message, int icon, const QString& buttons,
-                int defaultButton = 1, const QString& iconFile = {});
+int cmessagebox(Context& context, const QString& title, const QString& message, int icon,
+                const QString& buttons, int defaultButton = 1, const QString& iconFile = {});
 
 }  // namespace dms

@@ -39,7 +39,8 @@ Icon iconOfStyle(int style) {
     return entryOf(kIcons, digitOf(style, 1));
 }
 
-int cmbx(Context& context, const QStringList& texts, int style, const std::variant<CaptionOf, QString>& caption) {
+int cmbx(Context& context, const QStringList& texts, int style,
+         const std::variant<CaptionOf, QString>& caption) {
     if (texts.isEmpty())
         throw Error(kInvalidArgument, "Příliž málo argumentů");
     const Answer answer = context.desktop.show({.text = texts.join("\n\n"),

@@ -24,8 +24,8 @@ constexpr int kFontLimit = 64;
 bool showsText(const QWidget& widget) {
     return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLabel*>(&widget) ||
            qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
-           qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget) ||
-           widget.inherits("QPlainTextEdit");
+           qobject_cast<const QAbstractSpinBox*>(&widget) ||
+           qobject_cast<const QAbstractItemView*>(&widget) || widget.inherits("QPlainTextEdit");
 }
 
 QFont withSize(QFont font, const Decimal& points) {
@@ -51,7 +51,8 @@ void zmenavelikosti::ZmenaVelikosti(bool NeCentruj, const Decimal& lnVelikost) {
 
     if (!NeCentruj) {
         const QRect area = mainWindowArea();
-        form_.move(area.x() + (area.width() - form_.width()) / 2, area.y() + (area.height() - form_.height()) / 2);
+        form_.move(area.x() + (area.width() - form_.width()) / 2,
+                   area.y() + (area.height() - form_.height()) / 2);
     }
     if (after_zmena)
         after_zmena();
@@ -132,8 +133,8 @@ void zmenavelikosti::scaleGrid(Grid& grid) const {
     const QFont own = withSize(grid.font(), grid.font().pointSize());
     grid.setFont(own);  // from now on it does not follow a frame around it
     if (const QHeaderView* header = grid.horizontalHeader(); !header->isHidden())
-        grid.setHeaderHeight(
-            scaled(std::clamp(header->sizeHint().height(), header->minimumHeight(), header->maximumHeight())));
+        grid.setHeaderHeight(scaled(
+            std::clamp(header->sizeHint().height(), header->minimumHeight(), header->maximumHeight())));
     grid.setRowHeights(scaled(grid.rowHeights()));
     for (GridColumn* column : grid.columnsInOrder()) {
         column->setWidth(scaled(column->width()));

@@ -78,13 +78,15 @@ std::vector<ListedFile> listFiles(const FileSystem& files, const QString& folder
                 throw;
         }
     }
-    std::ranges::stable_sort(listed, std::less(), [](const ListedFile& file) { return file.status.modified; });
+    std::ranges::stable_sort(listed, std::less(),
+                             [](const ListedFile& file) { return file.status.modified; });
     return listed;
 }
 
 void showInCursor(DataSession& session, const std::vector<ListedFile>& listed) {
-    Cursor& list = session.createCursor("cDir", Structure::parse("x_file C(50), x_byte I, x_date D, x_time C(8)"),
-                                        {{"pk1", "DTOS(x_date)+x_time"}});
+    Cursor& list =
+        session.createCursor("cDir", Structure::parse("x_file C(50), x_byte I, x_date D, x_time C(8)"),
+                             {{"pk1", "DTOS(x_date)+x_time"}});
     for (const auto& [name, status] : listed)
         list.insert({{"x_file", name},
                      {"x_byte", std::min<qint64>(status.size, std::numeric_limits<qint32>::max())},
@@ -145,8 +147,10 @@ RelatedParts cmy_func::load_nahr(const QString& part) const {
 QString cmy_func::ks_mask(qint64 poloz_id) const {
     const DataSession& session = context_.session;
     const Value unit = lookUp(session.cursor("sklad"), "poloz_id", poloz_id, "sjedno").value_or(" ");
-    const int decimals =
-        lookUp(session.cursor("mjed"), "sjedno", unit, "poc_desm").value_or(kUnknownUnitDecimals).number().toInt();
+    const int decimals = lookUp(session.cursor("mjed"), "sjedno", unit, "poc_desm")
+                             .value_or(kUnknownUnitDecimals)
+                             .number()
+                             .toInt();
     const Field& quantity = session.cursor("skarty").structure()["spocet"];
     return QString(quantity.width - quantity.decimals - 1, u'9') + u'.' +
            QString(decimals == 0 ? quantity.decimals : decimals, u'9');

@@ -48,7 +48,10 @@ QString threeDigits(int number, Counting counting) {
     const QString head = groups && hundreds == 2 ? "dvěsta" : kHundreds[hundreds];
     if (tens == 1)
         return head + kTeens[units];
-    return head + kTens[tens] + (groups && units == 1 ? "jeden" : groups && units == 2 ? "dva" : kUnits[units]);
+    return head + kTens[tens] +
+           (groups && units == 1   ? "jeden"
+            : groups && units == 2 ? "dva"
+                                   : kUnits[units]);
 }
 
 QString group(int count, const Noun& noun) {

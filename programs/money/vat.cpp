@@ -37,7 +37,8 @@ Decimal dph(const Context& context, const Decimal& base, const Decimal& rate, in
         calculation = hostDefaults(context).idph_tcal;
     if (rounding < dph_roundtype_top || rounding > dph_roundtype_alg)
         rounding = hostDefaults(context).idph_zaok;
-    return vatAmount(base, rate, {calculation, rounding, decimals ? *decimals : hostDefaults(context).idph_desm});
+    return vatAmount(base, rate,
+                     {calculation, rounding, decimals ? *decimals : hostDefaults(context).idph_desm});
 }
 
 Decimal cdph::dph(const Decimal& base, int vatType) const {

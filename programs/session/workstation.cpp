@@ -43,7 +43,8 @@ void Chime(Context& context, int count) {
     }
 }
 
-qint64 DiskDrive_Ready(Context& context, const QString& drive, const QString& prompt, const QString& caption) {
+qint64 DiskDrive_Ready(Context& context, const QString& drive, const QString& prompt,
+                       const QString& caption) {
     const QString root = trim(drive).isEmpty() ? kDefaultDrive : drive.left(1) + ":\\";
     const auto givenOr = [&](const QString& given, const QString& key) {
         return trim(given).isEmpty() ? context.text(key).replace("%1", root) : given;

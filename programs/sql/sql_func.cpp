@@ -39,8 +39,11 @@ bool sql_func::sql_connect() {
 
 bool sql_func::sql_use_rw(const QString& table, const QString& cursor, const QString& query,
                           const QString& keyField) {
-    return makeCursor(
-        {.lcTableSql = table, .lcCursSql = cursor, .lcExec = query, .llReadWrite = true, .lcRelatKey = keyField});
+    return makeCursor({.lcTableSql = table,
+                       .lcCursSql = cursor,
+                       .lcExec = query,
+                       .llReadWrite = true,
+                       .lcRelatKey = keyField});
 }
 
 bool sql_func::sql_use(SqlQuery& query) {

@@ -33,7 +33,8 @@ public:
     /// Connects `goConnectSQL`, which is made on first need and shared by all.
     bool sql_connect();
     /// Makes a cursor whose changes go back to `table` at each Cursor::commit().
-    bool sql_use_rw(const QString& table, const QString& cursor, const QString& query, const QString& keyField);
+    bool sql_use_rw(const QString& table, const QString& cursor, const QString& query,
+                    const QString& keyField);
     /// An index that cannot be made is logged and left out.
     bool sql_use(SqlQuery& query);
 

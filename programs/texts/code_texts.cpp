@@ -46,7 +46,8 @@ QString id_cisdok_error(const Context& context, int result) {
     }
 }
 
-Value ccase(const Value& value, const std::vector<ValueCase>& cases, const Value& otherwise, TextMatch match) {
+Value ccase(const Value& value, const std::vector<ValueCase>& cases, const Value& otherwise,
+            TextMatch match) {
     for (const ValueCase& candidate : cases) {
         if (equalsCase(value, candidate.when, match))
             return candidate.result;

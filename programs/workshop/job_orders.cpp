@@ -25,7 +25,8 @@ qint32 idIn(const QByteArray& key, int offset) {
     return static_cast<qint32>(qFromBigEndian<quint32>(key.constData() + offset) ^ 0x8000'0000u);
 }
 
-QString openOrders(const Cursor& orders, const Record& owner, const QString& current, const QString& heading) {
+QString openOrders(const Cursor& orders, const Record& owner, const QString& current,
+                   const QString& heading) {
     QStringList numbers;
     orders.forEach(owner, [&](const Row& order) {
         if (order.value("adatfa").isEmpty() && order.text("czak") != trimRight(current))

@@ -13,8 +13,8 @@ struct HourlyRates {
 };
 
 /// The rates of the current row of `aopozice` in a rate variant: its own for profession 99, else those of the
-/// first row of `typsazby` that has its profession and the variant. Both are 0 when the variant is empty or no
-/// row has it. Leaves `typsazby` in the order of professions.
+/// first row of `typsazby` that has its profession and the variant. Both are 0 when the variant is empty or
+/// no row has it. Leaves `typsazby` in the order of professions.
 HourlyRates HOD_SAZBA(DataSession& session, const QString& variant);
 
 /// Lists, for a message box, the other open job orders of a customer and of a vehicle, as far as the host's
