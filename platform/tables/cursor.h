@@ -136,7 +136,8 @@ public:
     /// Appends a row and makes it current. Fields that `values` lacks get the table's default (keys included)
     /// or stay blank. Throws kNameNotFound for a name that is no field; see matching().
     void insert(const Record& values = {});
-    /// The quick form for loading: one value for each field, in order.
+    /// The quick form for loading: one value for each field, in order. Load a file inside a Bulk transaction:
+    /// outside any, each row is a commit of its own.
     void insertRow(std::span<const Value> values);
     /// Appends the visible rows of `source`, field by field by name.
     void appendFrom(const Cursor& source);
@@ -178,6 +179,7 @@ public:
     void flush();
 
     // The table as a whole. A file must be open exclusively (kNotExclusive) and is never left half written.
+    // A Bulk transaction takes in the first two and refuses the others; no other transaction undoes them.
 
     /// Replaces a tag of the same name.
     void addTag(const Tag& tag);
@@ -194,6 +196,7 @@ public:
 
 private:
     friend class DataSession;
+    friend class KeepPosition;
     std::unique_ptr<State> state_;
 };
 

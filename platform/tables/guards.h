@@ -49,6 +49,7 @@ private:
     RecordNumber row_;
     Order order_;
     RowPredicate filter_;
+    quint64 filterSerial_;
 };
 
 /// Releases all locks of a cursor.

@@ -1,0 +1,167 @@
+#include "platform/tables/commit/commit.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include "platform/os/paths.h"
+#include "platform/tables/commit/backups.h"
+#include "platform/tables/commit/journal.h"
+#include "platform/tables/commit/recovery.h"
+#include "platform/values/error.h"
+
+namespace dms::tables {
+namespace {
+
+/// For the steps whose failure changes no outcome: the table stays marked, and its next user recovers it.
+bool attempt(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+class Commit {
+public:
+    Commit(const std::vector<CommitShare>& shares, Durability durability)
+        : durable_(durability == Durability::OnDisk), system_(*shares.front().files->system()) {
+        for (const CommitShare& share : shares)
+            tables_.push_back({share});
+        if (shares.size() > 1)
+            marker_ = QString("%1.%2.commit")
+                          .arg(shares.front().files->path())
+                          .arg(QRandomGenerator::system()->generate64(), 0, 36);
+    }
+
+    void run() {
+        try {
+            prepare();
+            for (Table& table : tables_)
+                apply(table);
+            decide();
+            confirm();
+        } catch (...) {
+            for (Table& table : tables_) {
+                table.files->discard();
+                attempt([&] { recover(*table.files); });
+            }
+            throw;
+        }
+        for (Table& table : tables_)
+            attempt([&] { retire(table); });
+    }
+
+private:
+    struct Table : CommitShare {
+        qint64 end = 0;  ///< of the table file once it is changed; the journal starts here
+        QByteArray journal;
+
+        File& disk() const { return files->table().disk(); }
+    };
+
+    bool hasMarker() const { return !marker_.isEmpty(); }
+
+    void prepare() {
+        for (Table& table : tables_)
+            writeJournal(table);
+        if (durable_)
+            for (Table& table : tables_)
+                table.disk().sync();
+        if (hasMarker()) {
+            createMarker();
+            if (durable_)
+                system_.syncFolder(folderOf(marker_));
+        }
+    }
+
+    void writeJournal(Table& table) {
+        Journal journal;
+        if (table.rewritten) {
+            table.files->sync();
+            journal.fromBackups = true;
+            journal.commitCounter = table.files->stamp().commitCounter();
+        } else {
+            journal = Journal::ofStaged(*table.files);
+            journal.commitCounter = table.files->beginCommit();
+        }
+        table.end = table.files->table().size();
+        if (hasMarker()) {
+            journal.marker = QDir(folderOf(table.files->path())).relativeFilePath(marker_);
+            journal.position = &table - tables_.data();
+            journal.tables = tables_.size();
+        } else if (table.rewritten) {
+            return;
+        }
+        table.journal = journal.encode();
+        table.disk().write(table.end, table.journal);
+    }
+
+    void createMarker() { system_.open(marker_, {.write = true, .creation = FileMode::Creation::IfMissing}); }
+
+    void apply(Table& table) {
+        if (table.rewritten && hasMarker()) {
+            table.files->setMark(Mark::Committing);
+            table.disk().sync();
+        }
+        for (const Part part : kParts) {
+            StagedFile* file = table.files->opened(part);
+            if (file && !file->extents().empty())
+                durable_ ? file->sync() : file->apply();
+        }
+    }
+
+    /// The one step at which the commit takes effect.
+    void decide() {
+        Table& only = tables_.front();
+        if (hasMarker())
+            system_.remove(marker_);
+        else if (only.rewritten)
+            only.files->setMark(Mark::Committing);
+        else
+            only.disk().resize(only.end);
+    }
+
+    void takeBackDecision() {
+        Table& only = tables_.front();
+        if (hasMarker())
+            createMarker();
+        else if (only.rewritten)
+            only.files->setMark(Mark::Rewriting);
+        else
+            only.disk().write(only.end, only.journal);
+    }
+
+    void confirm() {
+        if (!durable_)
+            return;
+        try {
+            hasMarker() ? system_.syncFolder(folderOf(marker_)) : tables_.front().disk().sync();
+        } catch (const Error&) {
+            // A decision that cannot be taken back stands. Reporting it as failed would have it booked twice.
+            if (attempt([this] { takeBackDecision(); }))
+                throw;
+        }
+    }
+
+    void retire(Table& table) {
+        if (table.rewritten)
+            removeBackups(*table.files);
+        if (hasMarker())
+            table.disk().resize(table.end);
+        table.files->setMark(Mark::None);
+    }
+
+    bool durable_;
+    FileSystem& system_;
+    std::vector<Table> tables_;
+    QString marker_;
+};
+
+}  // namespace
+
+void commitFiles(const std::vector<CommitShare>& shares, Durability durability) {
+    Commit(shares, durability).run();
+}
+
+}  // namespace dms::tables

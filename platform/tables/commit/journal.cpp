@@ -1,0 +1,93 @@
+#include "platform/tables/commit/journal.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+#include "platform/tables/format/bytes.h"
+
+namespace dms::tables {
+namespace {
+
+constexpr int kTrailerSize = 16;  // the body's length and its checksum
+constexpr auto kStreamVersion = QDataStream::Qt_6_0;
+
+/// FNV-1a.
+quint64 checksumOf(QByteArrayView bytes) {
+    quint64 hash = 0xCBF29CE484222325;
+    for (const char byte : bytes)
+        hash = (hash ^ quint8(byte)) * 0x100000001B3;
+    return hash;
+}
+
+}  // namespace
+
+Journal Journal::ofStaged(const TableFiles& files) {
+    Journal journal;
+    for (const Part part : kParts) {
+        const StagedFile* file = files.opened(part);
+        if (!file || (part != kTablePart && file->extents().empty()))
+            continue;
+        Before& before = journal.parts[part];
+        before.size = file->disk().size();
+        for (const auto& [offset, bytes] : file->extents())
+            if (offset < before.size)
+                before.bytes.insert(
+                    offset, readBytes(file->disk(), offset, std::min<qint64>(bytes.size(), before.size - offset)));
+    }
+    return journal;
+}
+
+QByteArray Journal::encode() const {
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << commitCounter << fromBackups << marker << position << tables;
+    for (const Before& before : parts)
+        out << before.size << before.bytes;
+
+    char trailer[kTrailerSize];
+    putLittle<qint64>(trailer, body.size());
+    putLittle<quint64>(trailer + 8, checksumOf(body));
+    return body.append(trailer, kTrailerSize);
+}
+
+std::optional<Journal> Journal::read(const TableFiles& files) {
+    const File& file = files.table().disk();
+    const qint64 end = file.size() - kTrailerSize;
+    if (end <= 0)
+        return std::nullopt;
+    const QByteArray trailer = readBytes(file, end, kTrailerSize);
+    const auto length = little<qint64>(trailer.constData());
+    if (length <= 0 || length > end)
+        return std::nullopt;
+    const QByteArray body = readBytes(file, end - length, length);
+    if (checksumOf(body) != little<quint64>(trailer.constData() + 8))
+        return std::nullopt;
+
+    Journal journal;
+    QDataStream in(body);
+    in.setVersion(kStreamVersion);
+    in >> journal.commitCounter >> journal.fromBackups >> journal.marker >> journal.position >> journal.tables;
+    for (Before& before : journal.parts)
+        in >> before.size >> before.bytes;
+    if (in.status() != QDataStream::Ok || journal.commitCounter != files.stamp().commitCounter())
+        return std::nullopt;
+    return journal;
+}
+
+void Journal::undo(TableFiles& files) const {
+    for (const Part part : kParts) {
+        const Before& before = parts[part];
+        const StagedFile* staged = before.size < 0 ? nullptr : files.find(part);
+        if (!staged)
+            continue;
+        File& file = staged->disk();
+        if (part != kTablePart)
+            file.resize(before.size);
+        for (auto run = before.bytes.begin(); run != before.bytes.end(); ++run)
+            file.write(run.key(), run.value());
+        file.sync();
+    }
+}
+
+}  // namespace dms::tables

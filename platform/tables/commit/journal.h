@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/tables/commit/table_files.h"
+
+namespace dms::tables {
+
+/// What it takes to undo one table's share of a commit. It lies behind the rows of the table file while the
+/// commit lasts.
+struct Journal {
+    struct Before {
+        qint64 size = -1;  ///< -1: the file takes no part
+        QMap<qint64, QByteArray> bytes;
+    };
+
+    /// Notes what the staged writes would overwrite.
+    static Journal ofStaged(const TableFiles& files);
+    /// Nothing unless the file ends in the whole journal of the commit that its header counts.
+    static std::optional<Journal> read(const TableFiles& files);
+    QByteArray encode() const;
+    /// Puts the bytes and the companions' sizes back. The journal itself stays.
+    void undo(TableFiles& files) const;
+
+    quint32 commitCounter = 0;
+    bool fromBackups = false;  ///< undone by restoring the backups
+    std::array<Before, 3> parts;
+
+    // Of a commit over several tables.
+    QString marker;  ///< relative to the table's folder
+    qint32 position = 0;
+    qint32 tables = 1;
+};
+
+}  // namespace dms::tables
