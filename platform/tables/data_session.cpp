@@ -67,7 +67,8 @@ Cursor& DataSession::open(const QString& path, const OpenOptions& options) {
     return state_->addCursor(state_->storeOf(tablePath(path), options), alias, options);
 }
 
-Cursor& DataSession::openFrom(const QString& containerPath, const QString& table, const OpenOptions& options) {
+Cursor& DataSession::openFrom(const QString& containerPath, const QString& table,
+                              const OpenOptions& options) {
     const Container container(files(), containerPath);
     Cursor& opened = open(container.pathOf(table), named(options, table));
     state_->currentDatabase = databaseName(containerPath);

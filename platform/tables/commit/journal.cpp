@@ -31,8 +31,8 @@ Journal Journal::ofStaged(const TableFiles& files) {
         before.size = file->disk().size();
         for (const auto& [offset, bytes] : file->extents())
             if (offset < before.size)
-                before.bytes.insert(
-                    offset, readBytes(file->disk(), offset, std::min<qint64>(bytes.size(), before.size - offset)));
+                before.bytes.insert(offset, readBytes(file->disk(), offset,
+                                                      std::min<qint64>(bytes.size(), before.size - offset)));
     }
     return journal;
 }
@@ -67,7 +67,8 @@ std::optional<Journal> Journal::read(const TableFiles& files) {
     Journal journal;
     QDataStream in(body);
     in.setVersion(kStreamVersion);
-    in >> journal.commitCounter >> journal.fromBackups >> journal.marker >> journal.position >> journal.tables;
+    in >> journal.commitCounter >> journal.fromBackups >> journal.marker >> journal.position >>
+        journal.tables;
     for (Before& before : journal.parts)
         in >> before.size >> before.bytes;
     if (in.status() != QDataStream::Ok || journal.commitCounter != files.stamp().commitCounter())

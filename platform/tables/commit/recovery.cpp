@@ -38,13 +38,14 @@ void recover(TableFiles& files) {
     if (files.stamp().mark() == Mark::None)
         return;
     if (!files.isWritable())
-        throw Error(kAccessDenied,
-                    QString("Tabulka %1 má nedokončený zápis a bez práva zápisu ji nelze opravit.")
-                        .arg(files.path()),
-                    files.path());
+        throw Error(
+            kAccessDenied,
+            QString("Tabulka %1 má nedokončený zápis a bez práva zápisu ji nelze opravit.").arg(files.path()),
+            files.path());
 
     File& table = files.table().disk();
-    if (const std::optional<Journal> journal = Journal::read(files); journal && isUndecided(files, *journal)) {
+    if (const std::optional<Journal> journal = Journal::read(files);
+        journal && isUndecided(files, *journal)) {
         if (journal->fromBackups) {
             files.setMark(Mark::Rewriting);
             table.sync();

@@ -51,8 +51,7 @@ TableFiles::TableFiles(const QString& name) : path_(name) {
     findOrCreate(kTablePart);
 }
 
-TableFiles::TableFiles(const QString& name, std::array<std::unique_ptr<File>, 3> copies)
-    : path_(name) {
+TableFiles::TableFiles(const QString& name, std::array<std::unique_ptr<File>, 3> copies) : path_(name) {
     for (const Part part : kParts)
         if (copies[part])
             parts_[part] = std::make_unique<StagedFile>(std::move(copies[part]), false);

@@ -20,7 +20,8 @@ Coverage coverageOf(const TagKey& key, const std::vector<int>& given) {
     Coverage coverage;
     std::set<int> used;
     for (const std::vector<int>& read : key.termFields()) {
-        if (read.empty() || !std::ranges::all_of(read, [&](int field) { return std::ranges::count(given, field); }))
+        if (read.empty() ||
+            !std::ranges::all_of(read, [&](int field) { return std::ranges::count(given, field); }))
             break;
         used.insert(read.begin(), read.end());
         ++coverage.terms;
@@ -58,7 +59,8 @@ bool Search::matches(const StoredRow& row) const {
         const bool sameBytes = std::memcmp(probe_.bytes.constData() + column.offset,
                                            row.image.bytes.constData() + column.offset, column.width) == 0;
         const FieldType type = layout.structure().fields()[field].type;
-        if (type == FieldType::Character || type == FieldType::Integer || (sameBytes && type != FieldType::Memo))
+        if (type == FieldType::Character || type == FieldType::Integer ||
+            (sameBytes && type != FieldType::Memo))
             return sameBytes;
         // Other bytes may still mean the same: a blank number is 0.
         return row.valueAt(field) == layout.value(probe_, field, *row.memo);
@@ -89,7 +91,8 @@ const Finder::Plan& Finder::planFor(const TableStore& store, const std::vector<i
     return plans_.emplace_back(plan);
 }
 
-std::optional<Search> Finder::search(const TableStore& store, const Record& wanted, const QString& tag) const {
+std::optional<Search> Finder::search(const TableStore& store, const Record& wanted,
+                                     const QString& tag) const {
     Search search;
     search.fields_.reserve(wanted.size());
     StoredRow probe = store.rowOf(0, store.layout().blank());
@@ -103,7 +106,8 @@ std::optional<Search> Finder::search(const TableStore& store, const Record& want
 
     if (const Plan& plan = planFor(store, search.fields_, tag); plan.tag != kNoTag) {
         const TagKey& key = store.tagAt(plan.tag);
-        search.route_ = {.tag = plan.tag, .backwards = key.tag().descending, .prefix = key.prefixOf(probe, plan.terms)};
+        search.route_ = {
+            .tag = plan.tag, .backwards = key.tag().descending, .prefix = key.prefixOf(probe, plan.terms)};
     }
     search.probe_ = std::move(probe.image);
     return search;

@@ -31,7 +31,8 @@ void Cursor::State::releaseLocks(unsigned reasons) {
 
 bool Cursor::tryLock() {
     const RecordNumber number = recordNumber();
-    if (number == 0 || (number > 0 && !state_->store->locks().tryLock(number, state_->locker(), RowLocks::kAsked)))
+    if (number == 0 ||
+        (number > 0 && !state_->store->locks().tryLock(number, state_->locker(), RowLocks::kAsked)))
         return false;
     reload();
     return true;

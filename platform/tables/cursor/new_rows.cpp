@@ -31,7 +31,8 @@ Value NewRows::defaultOf(int field, const TableStore& store, const DataSession::
     if (!defaults_.contains(field)) {
         const Field& about = store.layout().structure()[field];
         try {
-            defaults_.try_emplace(field, about.defaultExpression, Scope{.functions = session.storedFunctions()});
+            defaults_.try_emplace(field, about.defaultExpression,
+                                  Scope{.functions = session.storedFunctions()});
         } catch (const Error& error) {
             throw Error(error.number(),
                         QString("Výchozí hodnotu pole %1 tabulky %2 nelze určit: %3")

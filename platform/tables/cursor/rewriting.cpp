@@ -53,7 +53,8 @@ public:
         Backups copies = store_.isInMemory() ? copyInMemory(store_.files()) : openBackups(store_.files());
         const std::vector<Field> fields = store_.layout().structure().fields();
         return std::make_unique<TableStore>(TableFiles(store_.path(), std::move(copies)),
-                                            store_.layout().codePage(), [&](const TableStore&) { return fields; });
+                                            store_.layout().codePage(),
+                                            [&](const TableStore&) { return fields; });
     }
 
     /// `others` takes effect with it.
@@ -74,7 +75,8 @@ private:
         if (store_.files().isShared())
             throw cursor_.error(kNotExclusive, "Tabulka %1 musí být otevřena výhradně.");
         const auto hasChanges = [](const Cursor::State* cursor) { return !cursor->buffer.isEmpty(); };
-        if (!store_.transactionRows().isEmpty() || std::ranges::any_of(cursor_.session.cursorsOn(store_), hasChanges))
+        if (!store_.transactionRows().isEmpty() ||
+            std::ranges::any_of(cursor_.session.cursorsOn(store_), hasChanges))
             throw cursor_.error(kPendingChanges, "Tabulka %1 má neuložené změny.");
         const OpenTransaction* open = cursor_.transaction();
         if (source == Source::Needed && (store_.isRewriting() || (open && open->rewrites(store_))))
@@ -104,7 +106,8 @@ void copyRows(TableStore& source, TableStore& target,
               const std::function<std::optional<RowImage>(StoredRow)>& convert) {
     const int length = source.header().rowLength;
     for (RecordNumber number = 1; number <= source.rowCount();) {
-        const QByteArray block = source.readRows(number, std::min(source.rowCount() - number + 1, kCopyBlock / length));
+        const QByteArray block =
+            source.readRows(number, std::min(source.rowCount() - number + 1, kCopyBlock / length));
         for (qsizetype at = 0; at < block.size(); at += length, ++number) {
             if (std::optional<RowImage> image = convert(source.rowOf(number, {block.sliced(at, length)}))) {
                 RowWrites row{{0, std::move(*image)}};
@@ -235,7 +238,8 @@ void Cursor::restructure(const TableDefinition& definition) {
         carryRows(*source, store);
         std::vector<TableWrite> entry;
         if (entered)
-            entry.push_back(container->enter(name, store.path(), definition.structure, session().settings().lockWait));
+            entry.push_back(
+                container->enter(name, store.path(), definition.structure, session().settings().lockWait));
         rewrite.commit(std::move(entry));
     }
     first();

@@ -54,7 +54,8 @@ bool RowScan::nextByNumber() {
     }
     const qsizetype length = cursor_.store->header().rowLength;
     row_.number = position_.rank;
-    row_.image.bytes = QByteArray::fromRawData(block_.constData() + (position_.rank - blockStart_) * length, length);
+    row_.image.bytes =
+        QByteArray::fromRawData(block_.constData() + (position_.rank - blockStart_) * length, length);
     row_.image.memos = {};
     if (overlaid_)
         cursor_.view().overlay(row_.number, row_.image);

@@ -112,7 +112,8 @@ void RowLayout::encodeCell(RowImage& row, int field, const Value& value) const {
         row.memos.insert(field, bytes);
         return;
     }
-    const auto end = std::copy_n(bytes.begin(), std::min(bytes.size(), std::ssize(target)), target.begin());
+    const auto end =
+        std::copy_n(bytes.begin(), std::min<qsizetype>(bytes.size(), target.size()), target.begin());
     std::fill(end, target.end(), ' ');
 }
 

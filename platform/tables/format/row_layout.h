@@ -22,7 +22,8 @@ class RowLayout {
 public:
     /// `described` gives the fields their long names, captions, comments and defaults, if it has one entry
     /// for each.
-    RowLayout(const TableHeader& header, const std::vector<Field>& described, CodePage codePage, QString path);
+    RowLayout(const TableHeader& header, const std::vector<Field>& described, CodePage codePage,
+              QString path);
 
     const Structure& structure() const { return structure_; }
     CodePage codePage() const { return codePage_; }

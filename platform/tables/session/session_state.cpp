@@ -78,7 +78,8 @@ void DataSession::State::vacate(const QString& alias, const OpenOptions& options
 Cursor& DataSession::State::addCursor(std::shared_ptr<TableStore> store, const QString& alias,
                                       const OpenOptions& options) {
     const int number = options.workArea > 0 ? options.workArea : lowestFreeArea();
-    auto state = std::make_unique<Cursor::State>(*this, std::move(store), upper(trim(alias)), number, options);
+    auto state =
+        std::make_unique<Cursor::State>(*this, std::move(store), upper(trim(alias)), number, options);
     Area area{nullptr, state.get()};
     area.cursor = std::make_unique<Cursor>(std::move(state));
     area.cursor->setOrder({options.order});

@@ -44,8 +44,8 @@ void copyTable(FileSystem& files, const QString& from, const QString& to) {
     if (source.path() == files.resolve(tablePath(to)))
         return;
     // No commit may run while the files are copied one by one, nor be left unfinished in them.
-    const ByteLock still =
-        ByteLock::await(source.table(), kCommitLockByte, source.isWritable() ? LockKind::Write : LockKind::Read);
+    const ByteLock still = ByteLock::await(source.table(), kCommitLockByte,
+                                           source.isWritable() ? LockKind::Write : LockKind::Read);
     recover(source);
 
     const std::optional<TableFiles> claim = claimIfThere(files, to);

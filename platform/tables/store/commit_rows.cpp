@@ -34,7 +34,8 @@ const TableStore* tryLocks(const std::vector<TableWrite*>& tables, CommitLocks& 
 CommitShare stage(TableWrite& table) {
     TableStore& store = *table.store;
     if (store.isSpoilt())
-        throw Error(kWriteFailed, QString("Zápis do tabulky %1 se nezdařil.").arg(store.path()), store.path());
+        throw Error(kWriteFailed, QString("Zápis do tabulky %1 se nezdařil.").arg(store.path()),
+                    store.path());
     store.stage(table.rows);
     store.finishStaging();
     return {&store.files(), store.isRewriting()};

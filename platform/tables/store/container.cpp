@@ -44,7 +44,8 @@ QString Container::fullPath(const QString& path) {
 void Container::create(FileSystem& files, const QString& path) {
     const TableFormat format({containerStructure()}, stemOf(path), false, {}, kIsContainer);
     TableStore store(
-        TableFiles(files, fullPath(path), {.exclusive = true, .creation = FileMode::Creation::IfMissing}), format);
+        TableFiles(files, fullPath(path), {.exclusive = true, .creation = FileMode::Creation::IfMissing}),
+        format);
     RowImage database = store.layout().blank();
     const Value values[] = {kDatabaseId, kDatabaseId, "Database", "Database"};
     for (const int field : {kId, kParent, kType, kName})
@@ -96,8 +97,10 @@ QMap<int, QString> Container::propertiesOf(const StoredRow& object) const {
     for (QByteArrayView rest = bytes; !rest.isEmpty();) {
         const qint64 length = rest.size() < kPropertyHeaderSize ? 0 : little<quint32>(rest.data());
         if (length < kPropertyHeaderSize || length > rest.size())
-            throw damaged(kTableDamaged, path(), "vlastnosti objektu " + object.text(kName) + " nelze přečíst");
-        properties[quint8(rest[6])] = decode(untilZero(rest.first(length).sliced(kPropertyHeaderSize)), codePage);
+            throw damaged(kTableDamaged, path(),
+                          "vlastnosti objektu " + object.text(kName) + " nelze přečíst");
+        properties[quint8(rest[6])] =
+            decode(untilZero(rest.first(length).sliced(kPropertyHeaderSize)), codePage);
         rest = rest.sliced(length);
     }
     return properties;
@@ -126,8 +129,8 @@ std::optional<StoredRow> Container::tableAt(const QString& tablePath) const {
     // A table nearly always bears its file's name, which spares reading the paths of the others.
     std::vector<RecordNumber> candidates = objects("Table");
     const QString stem = stemOf(tablePath);
-    std::ranges::stable_partition(candidates,
-                                  [&](RecordNumber number) { return sameName(row(number).text(kName), stem); });
+    std::ranges::stable_partition(
+        candidates, [&](RecordNumber number) { return sameName(row(number).text(kName), stem); });
     for (const RecordNumber number : candidates)
         if (pathOf(row(number)) == tablePath)
             return row(number);
@@ -169,8 +172,9 @@ TableWrite Container::enter(const QString& table, const QString& tablePath, cons
                             std::chrono::milliseconds lockWait) {
     if (const std::optional<Error> refusal = store_.refusalToWrite())
         throw *refusal;
-    if (!keepTrying(lockWait,
-                    [this] { return store_.locks().tryLock(RowLocks::kWholeTable, {this}, RowLocks::kAsked); }))
+    if (!keepTrying(lockWait, [this] {
+            return store_.locks().tryLock(RowLocks::kWholeTable, {this}, RowLocks::kAsked);
+        }))
         throw tableLocked(path());
     readObjects();
 
@@ -184,7 +188,8 @@ TableWrite Container::enter(const QString& table, const QString& tablePath, cons
     for (RecordNumber number = 1; number <= store_.rowCount(); ++number) {
         StoredRow old = row(number);
         id = std::max(id, old.integer(kId));
-        if (!old.isDeleted() && (replaced.contains(old.integer(kId)) || replaced.contains(old.integer(kParent)))) {
+        if (!old.isDeleted() &&
+            (replaced.contains(old.integer(kId)) || replaced.contains(old.integer(kParent)))) {
             old.image.setDeleted(true);
             write.rows.push_back({number, old.image});
         }

@@ -75,8 +75,8 @@ public:
     // Reading.
 
     /// Runs `reading` on a state of the files that no commit has half changed. It takes no lock unless a
-    /// commit gets in its way; then it runs a second time, so it must start from scratch and call no stranger's
-    /// code.
+    /// commit gets in its way; then it runs a second time, so it must start from scratch and call no
+    /// stranger's code.
     template <typename Reading>
     void read(Reading reading);
 

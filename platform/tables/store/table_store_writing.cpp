@@ -12,7 +12,10 @@ constexpr int kRebuildBlock = 1 << 20;
 
 QByteArray todayInHeader() {
     const QDate today = QDate::currentDate();
-    return QByteArray().append(char(today.year() % 100)).append(char(today.month())).append(char(today.day()));
+    return QByteArray()
+        .append(char(today.year() % 100))
+        .append(char(today.month()))
+        .append(char(today.day()));
 }
 
 }  // namespace
@@ -188,7 +191,7 @@ void TableStore::rebuildIndex(const std::vector<TagKey>& tags) {
         const QByteArray block = readRows(first, std::min(rowCount_ - first + 1, kRebuildBlock / length));
         for (qsizetype at = 0; at < block.size(); at += length, ++first) {
             const RowWrites row{{first, {QByteArray::fromRawData(block.constData() + at, length)}, first}};
-            const std::vector keys{keysOf(first, row.front().image)};
+            const std::vector<RowKeys> keys{keysOf(first, row.front().image)};
             TableView(*this).checkCandidates(row, keys);
             index_->update(first, {}, keys.front());
         }

@@ -15,7 +15,8 @@ const RowChange* changeIn(const PendingRows* rows, RecordNumber number) {
 /// As TreeWalk, over pending rows.
 class PendingWalk {
 public:
-    PendingWalk(const PendingRows* rows, int tag, const Position& from, bool backwards) : backwards_(backwards) {
+    PendingWalk(const PendingRows* rows, int tag, const Position& from, bool backwards)
+        : backwards_(backwards) {
         if (!rows)
             return;
         places_ = &rows->placesIn(tag);
@@ -104,8 +105,8 @@ void TableView::walk(int tag, const Position& from, bool backwards, std::string_
 
         // Only the uppermost layer that has a row says where the row stands.
         const RecordNumber number = numberOf(next->row);
-        const bool covered =
-            !fromBuffer && (changeIn(buffer_, number) || (!fromTransaction && changeIn(transaction_, number)));
+        const bool covered = !fromBuffer && (changeIn(buffer_, number) ||
+                                             (!fromTransaction && changeIn(transaction_, number)));
         if (!covered && !visit(*next))
             return;
         fromBuffer ? ofBuffer.advance() : fromTransaction ? ofTransaction.advance() : stored.advance();

@@ -14,7 +14,8 @@ bool keepTrying(std::chrono::milliseconds patience, Attempt attempt) {
     constexpr int kLongestPause = 2000;  // microseconds
     const auto deadline = std::chrono::steady_clock::now() + patience;
     // Uneven pauses keep those who wait for one lock from always missing it together.
-    for (int pause = 50; std::chrono::steady_clock::now() < deadline; pause = std::min(2 * pause, kLongestPause)) {
+    for (int pause = 50; std::chrono::steady_clock::now() < deadline;
+         pause = std::min(2 * pause, kLongestPause)) {
         std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::system()->bounded(pause)));
         if (attempt())
             return true;
