@@ -13,6 +13,8 @@ public:
     /// Throws kSyntaxError for a line that is no section, key or comment.
     HostSettings(FileSystem& files, const QString& path);
 
+    static QByteArray shippedFile();
+
     /// Keys are written "section/key". One that neither file has throws kNameNotFound.
     QString text(const QString& key) const;
     /// Throws kTypeMismatch when the value is no whole number.

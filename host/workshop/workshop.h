@@ -2,17 +2,10 @@
 
 #include "host/workshop/folders.h"
 #include "host/workshop/host_settings.h"
+#include "host/workshop/job_orders.h"
 #include "platform/suite/context.h"
-#include "platform/suite/job_order.h"
 
 namespace dms {
-
-/// The three arguments that the host passes to the inspection add-on.
-struct InspectionCall {
-    QString vin;
-    JobOrder jobOrder;
-    int km = 0;
-};
 
 /// One user of the stand-in host, signed in to a data folder: the host objects, the sibling programs and the
 /// host's data session with its tables open, assembled into a Context. It shows no window of its own.
@@ -36,10 +29,12 @@ public:
     void selectOrder(const QString& czak);
     /// For the current row of `aozak`; throws kEndOfFile when there is none.
     InspectionCall inspectionCall();
-    /// Fills `goSklad`. Throws kNameNotFound.
+    /// Whether the warehouse exists and the user has a right to it.
+    bool mayUseWarehouse(int sklad_id) const;
+    /// Fills `goSklad`. Throws kNameNotFound for a warehouse that the user may not use.
     void selectWarehouse(int sklad_id);
 
-    /// Closes the host's tables, for work that needs them exclusively.
+    /// Closes every table of the host's session, for work that needs them exclusively.
     void closeTables();
     /// Opens those that are not open, and returns to the job order that was current when they were closed.
     void openTables();

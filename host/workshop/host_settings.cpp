@@ -1,0 +1,52 @@
+#include "host/workshop/host_settings.h"
+
+#include "host/workshop/built_in_files.h"
+#include "platform/values/error.h"
+
+namespace dms {
+
+HostSettings::HostSettings(FileSystem& files, const QString& path) {
+    read(shippedFile(), "host.ini");
+    if (files.isFile(path))
+        read(files.readAll(path), path);
+}
+
+QByteArray HostSettings::shippedFile() {
+    return builtInFile("host/workshop/host.ini");
+}
+
+void HostSettings::read(const QByteArray& content, const QString& origin) {
+    QString section;
+    int lineNumber = 0;
+    for (const QString& rawLine : QString::fromUtf8(content).remove(QChar::ByteOrderMark).split(u'\n')) {
+        ++lineNumber;
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (line.startsWith(u'[') && line.endsWith(u']'))
+            section = line.sliced(1).chopped(1).trimmed();
+        else if (equals > 0)
+            set(section + u'/' + line.first(equals).trimmed(), line.sliced(equals + 1).trimmed());
+        else
+            throw Error(kSyntaxError,
+                        QString("Řádek %1 souboru '%2' nemá tvar klíč=hodnota.").arg(lineNumber).arg(origin), origin);
+    }
+}
+
+QString HostSettings::text(const QString& key) const {
+    const auto found = values_.constFind(key.toLower());
+    if (found == values_.cend())
+        throw Error(kNameNotFound, QString("V souboru host.ini chybí nastavení %1.").arg(key), key);
+    return *found;
+}
+
+qint64 HostSettings::number(const QString& key) const {
+    bool isNumber = false;
+    const qint64 value = text(key).toLongLong(&isNumber);
+    if (!isNumber)
+        throw Error(kTypeMismatch, QString("Nastavení %1 v souboru host.ini musí být celé číslo.").arg(key), key);
+    return value;
+}
+
+}  // namespace dms
