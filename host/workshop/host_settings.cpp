@@ -30,7 +30,8 @@ void HostSettings::read(const QByteArray& content, const QString& origin) {
             set(section + u'/' + line.first(equals).trimmed(), line.sliced(equals + 1).trimmed());
         else
             throw Error(kSyntaxError,
-                        QString("Řádek %1 souboru '%2' nemá tvar klíč=hodnota.").arg(lineNumber).arg(origin), origin);
+                        QString("Řádek %1 souboru '%2' nemá tvar klíč=hodnota.").arg(lineNumber).arg(origin),
+                        origin);
     }
 }
 
@@ -45,7 +46,8 @@ qint64 HostSettings::number(const QString& key) const {
     bool isNumber = false;
     const qint64 value = text(key).toLongLong(&isNumber);
     if (!isNumber)
-        throw Error(kTypeMismatch, QString("Nastavení %1 v souboru host.ini musí být celé číslo.").arg(key), key);
+        throw Error(kTypeMismatch, QString("Nastavení %1 v souboru host.ini musí být celé číslo.").arg(key),
+                    key);
     return value;
 }
 

@@ -12,8 +12,8 @@ struct InspectionCall {
     int km = 0;
 };
 
-/// For a row of `aozak`, from the session's `vozid_ev`, `zakaz_ev` and `zakadr_d`. What belongs to a vehicle or
-/// a customer that does not exist stays empty.
+/// For a row of `aozak`, from the session's `vozid_ev`, `zakaz_ev` and `zakadr_d`. What belongs to a vehicle
+/// or a customer that does not exist stays empty.
 InspectionCall inspectionCallFor(const Row& order, DataSession& session);
 
 /// A copy of the first row with these values, or a blank row. The cursor does not move.

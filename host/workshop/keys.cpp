@@ -32,7 +32,8 @@ Decimal nextKey(DataSession& session, const QString& countersPath, const QString
         }
     }
     OpenTables tables(session);
-    Cursor& counters = tables.own(session.open(countersPath, {.alias = "host_klice", .outsideTransactions = true}));
+    Cursor& counters =
+        tables.own(session.open(countersPath, {.alias = "host_klice", .outsideTransactions = true}));
     const Decimal key = raiseCounter(counters, name);
     counters.flush();  // a row must never outlive the counter that it was numbered from
     return key;

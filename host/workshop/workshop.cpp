@@ -42,7 +42,8 @@ constexpr HostTable kHostTables[] = {
 }  // namespace
 
 struct Workshop::Members {
-    Members(const WorkshopFolders& dataFolders, FileSystem& files, Desktop& desktop, Clock& clock, std::optional<int> user)
+    Members(const WorkshopFolders& dataFolders, FileSystem& files, Desktop& desktop, Clock& clock,
+            std::optional<int> user)
         : folders(dataFolders),
           settings(files, folders.settingsFile()),
           engine(files),
@@ -69,7 +70,8 @@ struct Workshop::Members {
     RecordNumber orderBeforeClosing = 0;
 };
 
-Workshop::Workshop(const WorkshopFolders& folders, FileSystem& files, Desktop& desktop, Clock& clock, std::optional<int> user)
+Workshop::Workshop(const WorkshopFolders& folders, FileSystem& files, Desktop& desktop, Clock& clock,
+                   std::optional<int> user)
     : members_(std::make_unique<Members>(folders, files, desktop, clock, user)) {
     Members& m = *members_;
     m.context.goQV = &m.goQV;
@@ -150,8 +152,8 @@ void Workshop::openTables() {
 void Workshop::useSiblings(Siblings& siblings) {
     // A context cannot be assigned to, and the host objects hold on to this one's address.
     const Context old = context();
-    std::construct_at(&context(), Context{old.session, old.clock, old.desktop, siblings, old.variables, old.goLn,
-                                          old.goQV, old.goApp, old.goEr, old.goSklad});
+    std::construct_at(&context(), Context{old.session, old.clock, old.desktop, siblings, old.variables,
+                                          old.goLn, old.goQV, old.goApp, old.goEr, old.goSklad});
 }
 
 }  // namespace dms

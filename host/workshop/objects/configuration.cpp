@@ -41,18 +41,20 @@ int WorkshopConfiguration::occupyWorkstation() {
 }
 
 void WorkshopConfiguration::signIn(std::optional<int> user, int workstation) {
-    const auto candidates = rowsOf(context_.session, folders_.data() + "uzivatel/uzivev_d.dbf", [&](const Row& row) {
-        return user ? row.integer("uzi_id") == *user : row.integer("uzi_id") > 0;
-    });
+    const auto candidates = rowsOf(
+        context_.session, folders_.data() + "uzivatel/uzivev_d.dbf",
+        [&](const Row& row) { return user ? row.integer("uzi_id") == *user : row.integer("uzi_id") > 0; });
     if (candidates.empty())
-        throw Error(kNameNotFound, user ? QString("Uživatel číslo %1 neexistuje.").arg(*user) : "Není zaveden žádný uživatel.");
+        throw Error(kNameNotFound, user ? QString("Uživatel číslo %1 neexistuje.").arg(*user)
+                                        : "Není zaveden žádný uživatel.");
 
     const Record& chosen = candidates[(workstation - 1) % candidates.size()];
     uzi_id = chosen.number("uzi_id").toInt();
     uzi_uzjm = chosen.text("uzi_uzjm");
     userName_ = chosen.text("uzi_jmeno");
     if (!isValidFileName(uzi_uzjm))
-        throw Error(kInvalidPath, QString("Přihlašovací jméno '%1' nelze použít jako název složky.").arg(uzi_uzjm));
+        throw Error(kInvalidPath,
+                    QString("Přihlašovací jméno '%1' nelze použít jako název složky.").arg(uzi_uzjm));
     rights_ = rowsOf(context_.session, folders_.data() + "uzivatel/uziprava.dbf",
                      [&](const Row& row) { return row.integer("uzi_id") == uzi_id; });
 }
@@ -86,7 +88,9 @@ Decimal WorkshopConfiguration::ats_dph(int vatType) const {
 
 Right WorkshopConfiguration::upp_pos(int id1, int id2, int id3, int item) const {
     const auto deciding = std::find_if(rights_.rbegin(), rights_.rend(), [&](const Record& row) {
-        const auto fits = [&](FieldRef field, int id) { return row.integer(field) == id || row.integer(field) == kAnyId; };
+        const auto fits = [&](FieldRef field, int id) {
+            return row.integer(field) == id || row.integer(field) == kAnyId;
+        };
         return fits("id1", id1) && fits("id2", id2) && fits("id3", id3) && fits("polozka", item);
     });
     return deciding == rights_.rend() ? Right::None : static_cast<Right>(deciding->integer("pravo"));

@@ -11,8 +11,8 @@ namespace dms {
 class WorkshopConfiguration : public HostConfiguration {
 public:
     /// Without `user`, the n-th workstation signs in the n-th user. Throws kNameNotFound for an unknown one.
-    WorkshopConfiguration(const Context& context, const WorkshopFolders& folders, const HostSettings& settings,
-                          std::optional<int> user);
+    WorkshopConfiguration(const Context& context, const WorkshopFolders& folders,
+                          const HostSettings& settings, std::optional<int> user);
 
     const QString& userName() const { return userName_; }
 
@@ -38,7 +38,8 @@ private:
 /// `goApp`, from the settings file and the folders of `goQV`.
 class WorkshopApplication : public HostApplication {
 public:
-    WorkshopApplication(HostConfiguration& goQV, const WorkshopFolders& folders, const HostSettings& settings);
+    WorkshopApplication(HostConfiguration& goQV, const WorkshopFolders& folders,
+                        const HostSettings& settings);
 };
 
 }  // namespace dms

@@ -7,16 +7,19 @@ void ErrorLog::Handle(const Error& error, const QString& source, int dataSession
         context_.goApp->ierror = error.number();
 
     const QString place = source.isEmpty() ? error.procedure() : source + ", " + error.procedure();
-    const QString details = QString("Chyba %1 (%2, řádek %3)").arg(error.number()).arg(place).arg(error.line());
+    const QString details =
+        QString("Chyba %1 (%2, řádek %3)").arg(error.number()).arg(place).arg(error.line());
     QString text = error.text() + "\n\n" + details;
     try {
-        appendLogLine(context_, path_, QString("%1, relace %2: %3").arg(details).arg(dataSession).arg(error.text()));
+        appendLogLine(context_, path_,
+                      QString("%1, relace %2: %3").arg(details).arg(dataSession).arg(error.text()));
     } catch (const Error& failure) {
         qWarning("%s\n%s", error.what(), failure.what());
         text += "\n\nChybu se nepodařilo zapsat do protokolu. " + failure.text();
     }
     if (!lPreskocDialog)
-        context_.desktop.show({.text = text, .title = context_.desktop.applicationCaption(), .icon = Icon::Stop});
+        context_.desktop.show(
+            {.text = text, .title = context_.desktop.applicationCaption(), .icon = Icon::Stop});
 }
 
 void appendLogLine(const Context& context, const QString& path, const QString& text) {

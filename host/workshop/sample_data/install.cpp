@@ -7,6 +7,7 @@
 #include "host/workshop/sample_data/table_text.h"
 #include "host/workshop/sample_data/unsynced_files.h"
 #include "platform/os/paths.h"
+#include "platform/reports/definition/report_text.h"
 #include "platform/values/error.h"
 
 // Everything is first made in a draft folder and then moved into place. The data root moves last and in one
@@ -15,7 +16,8 @@ namespace dms {
 namespace {
 
 void makeTables(DataSession& session, const QString& textPath, const QString& folder, QDate today) {
-    for (const DescribedTable& table : readTableText(QString::fromUtf8(builtInFile(textPath)), textPath, today))
+    for (const DescribedTable& table :
+         readTableText(QString::fromUtf8(builtInFile(textPath)), textPath, today))
         makeDescribedTable(session, folder, table);
 }
 
@@ -26,6 +28,8 @@ void makeSampleWorkshop(DataSession& session, const WorkshopFolders& draft, QDat
 }
 
 void makeShippedFiles(DataSession& session, const WorkshopFolders& draft, QDate today) {
+    installReports(session, draft.program() + "reports/");
+
     const QString layouts = draft.program() + "form_def/";
     session.files().makeFolder(layouts);
     for (const QString& path : builtInFiles("form_def")) {
@@ -99,13 +103,15 @@ void install(FileSystem& files, const WorkshopFolders& folders, QDate today, Dur
 }  // namespace
 
 void installSampleData(const WorkshopFolders& folders, const QDateTime& now, Durability durability) {
-    const auto files = durability == Durability::Safe ? std::make_unique<FileSystem>() : std::make_unique<UnsyncedFiles>();
+    const auto files =
+        durability == Durability::Safe ? std::make_unique<FileSystem>() : std::make_unique<UnsyncedFiles>();
     try {
         install(*files, folders, now.date(), durability);
     } catch (const Error& error) {
-        throw Error(error.number(),
-                    QString("Datovou složku '%1' se nepodařilo připravit.\n%2").arg(folders.root(), error.text()),
-                    folders.root());
+        throw Error(
+            error.number(),
+            QString("Datovou složku '%1' se nepodařilo připravit.\n%2").arg(folders.root(), error.text()),
+            folders.root());
     }
 }
 

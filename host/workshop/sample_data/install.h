@@ -11,10 +11,10 @@ enum class Durability {
     Throwaway,  ///< for a folder that lives no longer than one test
 };
 
-/// Fills a data folder with the sample workshop as of `now`, unless it is filled already, and adds the shipped
-/// layouts and reports that it lacks. It never replaces a file. Of several copies that start at once, one does
-/// the work and the others wait for it; what a killed copy left half made is made again. Throws when the folder
-/// cannot be written.
+/// Fills a data folder with the sample workshop as of `now`, unless it is filled already, and adds the
+/// shipped layouts and reports that it lacks. It never replaces a file. Of several copies that start at once,
+/// one does the work and the others wait for it; what a killed copy left half made is made again. Throws when
+/// the folder cannot be written.
 void installSampleData(const WorkshopFolders& folders, const QDateTime& now,
                        Durability durability = Durability::Safe);
 

@@ -185,7 +185,8 @@ std::vector<DescribedTable> readTableText(const QString& text, const QString& or
                 reader.readLine(line);
         }
     } catch (const Error& error) {
-        throw Error(kSyntaxError, QString("%1, řádek %2: %3").arg(origin).arg(lineNumber).arg(error.text()), origin);
+        throw Error(kSyntaxError, QString("%1, řádek %2: %3").arg(origin).arg(lineNumber).arg(error.text()),
+                    origin);
     }
     return std::move(reader.tables);
 }
@@ -199,9 +200,10 @@ void makeDescribedTable(DataSession& session, const QString& folder, const Descr
         session.createDatabase(container);
 
     OpenTables tables(session);
-    Cursor& cursor = tables.own(table.container.isEmpty()
-                                    ? session.createTable(path, table.definition, options)
-                                    : session.createTableIn(container, stemOf(path), table.definition, options));
+    Cursor& cursor =
+        tables.own(table.container.isEmpty()
+                       ? session.createTable(path, table.definition, options)
+                       : session.createTableIn(container, stemOf(path), table.definition, options));
     for (const std::vector<Value>& row : table.rows)
         cursor.insertRow(row);
 }

@@ -13,7 +13,9 @@ public:
     void write(qint64 offset, QByteArrayView bytes) override { file_->write(offset, bytes); }
     void resize(qint64 size) override { file_->resize(size); }
     void sync() override {}
-    bool tryLock(qint64 offset, qint64 length, LockKind kind) override { return file_->tryLock(offset, length, kind); }
+    bool tryLock(qint64 offset, qint64 length, LockKind kind) override {
+        return file_->tryLock(offset, length, kind);
+    }
     void unlock(qint64 offset, qint64 length) override { file_->unlock(offset, length); }
 
 private:

@@ -20,21 +20,25 @@ std::optional<Record> AgreedDiscounts::lookUp(const QString& table, const Record
     return rows.empty() ? std::nullopt : std::optional(rows.front());
 }
 
-std::optional<zak_slevy::MaterialPrice> AgreedDiscounts::_mat_zjistit_cenu(const QString& czak, int sklad_id, const QString& sjkpov) {
+std::optional<zak_slevy::MaterialPrice> AgreedDiscounts::_mat_zjistit_cenu(const QString& czak, int sklad_id,
+                                                                           const QString& sjkpov) {
     const auto row = lookUp("zak_ceny", {{"czak", czak}, {"sklad_id", sklad_id}, {"sjkpov", sjkpov}});
     if (!row)
         return std::nullopt;
     return MaterialPrice{row->number("socena"), row->number("scena")};
 }
 
-std::optional<zak_slevy::MaterialDiscount> AgreedDiscounts::_mat_zjistit_slevu(const QString& czak, int sklad_id, const QString& sjkpov) {
+std::optional<zak_slevy::MaterialDiscount> AgreedDiscounts::_mat_zjistit_slevu(const QString& czak,
+                                                                               int sklad_id,
+                                                                               const QString& sjkpov) {
     const auto row = lookUp("zak_slmat", {{"czak", czak}, {"sklad_id", sklad_id}, {"sjkpov", sjkpov}});
     if (!row)
         return std::nullopt;
     return MaterialDiscount{row->number("s_mater").toInt(), row->number("sm_proc"), row->number("sm_cena")};
 }
 
-std::optional<zak_slevy::LabourDiscount> AgreedDiscounts::_poz_zjistit_slevu(const QString& czak, int profession) {
+std::optional<zak_slevy::LabourDiscount> AgreedDiscounts::_poz_zjistit_slevu(const QString& czak,
+                                                                             int profession) {
     const auto row = lookUp("zak_slprac", {{"czak", czak}, {"profese", profession}});
     if (!row)
         return std::nullopt;
@@ -46,7 +50,8 @@ bool ModelRates::_napln_sazby(const QString&, const QString& modelCode) {
     if (rates.empty())
         rates = codeListRows(context_, "tf_sazby", {{"m_kodmod", ""}});
 
-    Cursor& offer = context_.session.createCursor("cSazby", Structure::parse("bhodc N(9,2), bhodm N(9,2), profese N(2), druh C(25)"));
+    Cursor& offer = context_.session.createCursor(
+        "cSazby", Structure::parse("bhodc N(9,2), bhodm N(9,2), profese N(2), druh C(25)"));
     for (const Record& rate : rates)
         offer.insert(offer.matching(rate));
     offer.first();

@@ -9,8 +9,10 @@ class AgreedDiscounts : public zak_slevy {
 public:
     explicit AgreedDiscounts(Context& context) : context_(context) {}
 
-    std::optional<MaterialPrice> _mat_zjistit_cenu(const QString& czak, int sklad_id, const QString& sjkpov) override;
-    std::optional<MaterialDiscount> _mat_zjistit_slevu(const QString& czak, int sklad_id, const QString& sjkpov) override;
+    std::optional<MaterialPrice> _mat_zjistit_cenu(const QString& czak, int sklad_id,
+                                                   const QString& sjkpov) override;
+    std::optional<MaterialDiscount> _mat_zjistit_slevu(const QString& czak, int sklad_id,
+                                                       const QString& sjkpov) override;
     std::optional<LabourDiscount> _poz_zjistit_slevu(const QString& czak, int profession) override;
 
 private:

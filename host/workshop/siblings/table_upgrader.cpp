@@ -18,7 +18,8 @@ Field widened(Field wanted, const Field& old) {
         wanted.width = std::max(wanted.width, old.width);
     } else if (wanted.type == FieldType::Numeric || wanted.type == FieldType::Float) {
         const auto fraction = [](int decimals) { return decimals > 0 ? decimals + 1 : 0; };
-        const int whole = std::max(wanted.width - fraction(wanted.decimals), old.width - fraction(old.decimals));
+        const int whole =
+            std::max(wanted.width - fraction(wanted.decimals), old.width - fraction(old.decimals));
         wanted.decimals = std::max(wanted.decimals, old.decimals);
         wanted.width = whole + fraction(wanted.decimals);
     }
@@ -29,7 +30,8 @@ Structure merged(const Structure& wanted, const Structure& old) {
     std::vector<Field> fields;
     for (const Field& field : wanted)
         fields.push_back(old.has(field.name) ? widened(field, old[field.name]) : field);
-    std::ranges::copy_if(old, std::back_inserter(fields), [&](const Field& field) { return !wanted.has(field.name); });
+    std::ranges::copy_if(old, std::back_inserter(fields),
+                         [&](const Field& field) { return !wanted.has(field.name); });
     return Structure(std::move(fields));
 }
 
@@ -52,7 +54,8 @@ bool TableUpgrader::_check_free_table_structure(const QString& target, const QSt
         bringUpToDate(context_.dataPath(target), definitionOf(templatePath));
         return true;
     } catch (const Error& error) {
-        cErrorMessage = QString("Tabulku %1 se nepodařilo uvést do potřebné struktury.\n%2").arg(target, error.text());
+        cErrorMessage =
+            QString("Tabulku %1 se nepodařilo uvést do potřebné struktury.\n%2").arg(target, error.text());
         return false;
     }
 }
@@ -72,8 +75,10 @@ void TableUpgrader::bringUpToDate(const QString& path, const TableDefinition& wa
     }
 
     const TableDefinition old = definitionOf(path);
-    const TableDefinition upgraded{merged(wanted.structure, old.structure), merged(wanted.tags, old.tags), wanted.codePage};
-    if (!upgraded.structure.sameLayout(old.structure) || !std::ranges::is_permutation(upgraded.tags, old.tags))
+    const TableDefinition upgraded{merged(wanted.structure, old.structure), merged(wanted.tags, old.tags),
+                                   wanted.codePage};
+    if (!upgraded.structure.sameLayout(old.structure) ||
+        !std::ranges::is_permutation(upgraded.tags, old.tags))
         session.open(path, {.alias = kAlias, .exclusive = true}).restructure(upgraded);
 }
 

@@ -4,9 +4,9 @@
 
 namespace dms {
 
-/// `comm_datatools`. It makes a missing table, and gives an old one the fields, widths and tags that it lacks.
-/// No value is lost: a field that is wider than the template's stays so, and fields that the template lacks
-/// stay behind the others. Only a table that has to change is opened exclusively.
+/// `comm_datatools`. It makes a missing table, and gives an old one the fields, widths and tags that it
+/// lacks. No value is lost: a field that is wider than the template's stays so, and fields that the template
+/// lacks stay behind the others. Only a table that has to change is opened exclusively.
 class TableUpgrader : public comm_datatools {
 public:
     explicit TableUpgrader(Context& context) : context_(context) {}
