@@ -14,6 +14,7 @@ void setUpAppearance();
 /// The theme icon that stands for one of the suite's picture names, such as "Sklad1.bmp": folder, extension
 /// and letter case do not count. Throws kNameNotFound for a name that the table in pictures.cpp lacks.
 QIcon picture(const QString& name);
+QStringList pictureNames();
 
 /// A font by the name that the suite stores, with a fitting substitute where it is not installed.
 QFont suiteFont(const QString& family, int points, bool bold = false, bool italic = false);
@@ -21,6 +22,7 @@ QFont suiteFont(const QString& family, int points, bool bold = false, bool itali
 /// Colours are stored as red + 256 * green + 65536 * blue.
 QColor storedColour(qint64 number);
 
+/// An invalid colour brings back the usual one.
 void setBackColor(QWidget& widget, const QColor& colour);
 void setForeColor(QWidget& widget, const QColor& colour);
 

@@ -4,6 +4,14 @@
 
 namespace dms {
 
+/// A source that is nothing but a field: "alias.field" or "field".
+struct FieldPath {
+    QString alias;
+    QString field;
+
+    static std::optional<FieldPath> parse(const QString& source);
+};
+
 /// Where a control's value lives. Copies are cheap. A binding names its cursor by alias and finds it anew at
 /// each use, so it survives the cursor's being closed and made again.
 class Binding {
@@ -19,6 +27,8 @@ public:
     bool isBound() const;
     /// The text that it was made from; empty for the other kinds.
     const QString& source() const { return source_; }
+    /// The cursor, when the source is a plain field and that cursor is open.
+    Cursor* cursor(const Context& context) const;
     /// The field, when the source is a plain field of an open cursor.
     const Field* field(const Context& context) const;
     /// False for an expression, a read-only cursor, and a cursor without a current row.
@@ -30,6 +40,7 @@ public:
 
 private:
     QString source_;
+    std::optional<FieldPath> path_;
     std::function<Value()> read_;
     std::function<void(const Value&)> write_;
 };

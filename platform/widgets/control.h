@@ -42,9 +42,10 @@ protected:
 
     virtual void Init() {}
     virtual void Destroy() {}
+    /// These two follow the focus within the form. A menu or another window in between counts for neither.
     virtual void GotFocus() {}
     virtual void LostFocus() {}
-    /// True keeps the key from the widget.
+    /// True keeps the key from the widget. A container sees the keys that the controls inside it let pass.
     virtual bool KeyPress(const QKeyEvent&) { return false; }
     /// True keeps the widget's own context menu away.
     virtual bool RightClick() { return false; }
@@ -52,6 +53,25 @@ protected:
     /// These two also come while the widget is disabled.
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
+
+    /// Runs a hook under the form's error guard, unless the form is released. False when it did not succeed.
+    bool runHook(const std::function<void()>& hook) const;
+    /// Whether the form's focus is here or inside, also while another window is the active one.
+    bool isEntered() const { return entered_; }
+
+    // How the basic controls take part in editing. Unlike the hooks above, an override must call its base's.
+
+    /// Just before Init.
+    virtual void prepareStart() {}
+    /// Just before GotFocus and LostFocus.
+    virtual void focusArrived() {}
+    virtual void focusGone() {}
+    /// False, after telling the user, while the control holds something half typed.
+    virtual bool checkEntry() { return true; }
+    /// Writes what the user has entered and is not yet written. False when that was refused.
+    virtual bool writeEntry() { return true; }
+    /// A control that another one uses inside itself keeps its keys, and controlsIn() does not list it.
+    virtual bool isInnerPart() const { return false; }
 
 public:
     // For a form that needs a hook of one control only. Each runs after the class's own hook, but onKeyPress
@@ -62,11 +82,26 @@ public:
 
 private:
     friend class Form;
+    friend class FormEvents;
+    friend std::vector<Control*> controlsIn(const QWidget& parent);
+
+    /// Runs this one's Destroy, then that of the controls inside.
+    void end();
+
     QWidget& widget_;
+    int sequence_ = 0;
+    bool started_ = false;
+    bool entered_ = false;
+    bool refreshing_ = false;
 };
 
 /// The controls inside `parent` that no other control inside it holds, in the order of their making.
 std::vector<Control*> controlsIn(const QWidget& parent);
+/// Visits those, and does not mind when a visit deletes some of them.
+void forEachControlIn(const QWidget& parent, const std::function<void(Control&)>& visit);
+
+/// The control that `widget` is or lies in, or null.
+Control* controlAt(QWidget* widget);
 
 /// The first widget of that object name (in any letter case) anywhere inside `parent`, or null.
 QWidget* findMember(const QWidget& parent, const QString& name);

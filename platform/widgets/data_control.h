@@ -8,7 +8,7 @@ namespace dms {
 /// A control that holds a typed value. Each change by the user that gives a valid value goes to the binding
 /// at once, and InteractiveChange follows. When the write is refused, the error goes to the form's hook and
 /// what the user entered stays in the control, to be written with the next change or when the control is
-/// left.
+/// left. A refresh leaves alone what is being typed, unless the binding has come to hold something else.
 class DataControl : public Control {
 public:
     const Binding& controlSource() const { return binding_; }
@@ -39,9 +39,33 @@ protected:
     virtual void display(const Value& value) = 0;
     /// A control class calls this when the user has changed its widget.
     void changedByUser();
+    /// For a control class's constructor. A field shows at once, anything else from the first refresh on.
+    void bindAtStart(Binding binding);
+    /// Whether the widget holds typing that display() would disturb.
+    virtual bool isBeingTyped() const { return false; }
+
+    void prepareStart() override;
+    void focusGone() override;
+    bool writeEntry() override;
 
 private:
+    /// What the binding holds, and in which row.
+    struct Stored {
+        Value value;
+        RecordNumber row = 0;
+
+        bool operator==(const Stored&) const = default;
+    };
+
+    Stored readStored() const;
+    void showStored();
+    void showQuietly(const Value& value);
+    void store(const Value& value);
+
     Binding binding_;
+    Stored lastStored_;
+    bool unwritten_ = false;
+    bool showing_ = false;
 };
 
 }  // namespace dms

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
 #include "platform/suite/context.h"
 #include "platform/suite/data_environment.h"
+#include "platform/tables/guards.h"
 
 namespace dms {
 
 class Button;
 class Form;
+class FormEvents;
 
 struct FormReleaser {
     void operator()(Form* form) const;
@@ -41,7 +44,8 @@ public:
     Form(Context& caller, const QString& name, Session session = Session::Callers);
     ~Form() override;
 
-    /// The caller's context or, with a private session, a copy that has that session.
+    /// The caller's context or, with a private session, a copy that has that session. A private session
+    /// starts with the caller's settings.
     Context& context() { return context_; }
     const Context& context() const { return context_; }
     DataSession& session() const { return context_.session; }
@@ -53,12 +57,19 @@ public:
     /// and from the form's own handlers.
     void release();
     bool isReleased() const;
+    /// Init has succeeded, and the form is not released.
+    bool isRunning() const { return stage_ == Stage::Running; }
 
     /// Refreshes every control from its binding. A refresh asked for during a refresh is dropped.
     virtual void refresh();
 
     void setDefaultButton(Button* button);
     void setCancelButton(Button* button);
+    bool isCancelButton(const QWidget* widget) const { return widget && widget == cancelButton_; }
+
+    /// Completes what the user is typing, as every button but the cancel button does before it acts. False
+    /// when the entry is unfinished or could not be written; the user has been told.
+    bool finishEntry();
 
     /// Runs `action` and hands whatever it throws to handleError(); false when it threw. Every hook of a form
     /// or control already runs this way; use it for Qt signals and timers, which must never see an exception.
@@ -92,15 +103,40 @@ protected:
     virtual void Unload() {}
 
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class Stage { Starting, Running, Released };
+
+    friend class Control;
+    friend class FormEvents;
+    friend struct FormReleaser;
     template <class F, class... Arguments>
     friend FormPtr<F> createForm(Context&, Arguments&&...);
     bool start();
+    bool runStartSteps();
+    bool openEnvironment();
+    Cursor& openEnvironmentTable(const DataEnvironment::Table& table);
+    void closeEnvironment();
+    void handleEnter();
 
     std::unique_ptr<DataSession> privateSession_;
     Context context_;
+    OpenTables environmentTables_;
+    std::optional<QString> databaseBefore_;
+    std::unique_ptr<FormEvents> events_;
+    QPointer<QWidget> defaultButton_;
+    QPointer<QWidget> cancelButton_;
+    Stage stage_ = Stage::Starting;
+    bool loadHasRun_ = false;
+    bool refreshing_ = false;
+    int controlsMade_ = 0;
+    int callsUnderWay_ = 0;
 };
+
+/// Either Enter key, without a modifier.
+bool isEnterKey(const QKeyEvent& key);
 
 /// Makes and starts a form. Null when it refused, or when its start threw: that error has gone to its hook.
 template <class F, class... Arguments>

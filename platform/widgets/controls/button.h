@@ -19,6 +19,9 @@ public:
 
     std::function<void()> onClick;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString pictureName_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -21,6 +22,11 @@ public:
 
 protected:
     void display(const Value& value) override;
+    void nextCheckState() override;
+
+private:
+    bool numeric_ = false;
+    bool readOnly_ = false;
 };
 
 class OptionButton : public QRadioButton, public Control {
@@ -45,6 +51,13 @@ public:
 
 protected:
     void display(const Value& value) override;
+
+private:
+    void optionChosen(int number);
+
+    QButtonGroup* options_;
+    int chosen_ = 0;
+    bool readOnly_ = false;
 };
 
 /// One line of a ComboBox or ListBox.
@@ -69,11 +82,19 @@ public:
     bool readOnly() const override;
     void setReadOnlyValue(bool readOnly) override;
 
+    void showPopup() override;
+
 protected:
     void display(const Value& value) override;
+    bool isBeingTyped() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     std::vector<Choice> choices_;
+    Value given_;  ///< may be one that no line has yet
+    int lineBefore_ = -1;
+    bool readOnly_ = false;
 };
 
 /// A list with the values of a ComboBox.
@@ -90,9 +111,17 @@ public:
 
 protected:
     void display(const Value& value) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    int chosenLine() const;
+    void takeInput(QEvent& event, const std::function<void()>& handle);
+
     std::vector<Choice> choices_;
+    Value given_;  ///< may be one that no line has yet
+    bool readOnly_ = false;
 };
 
 }  // namespace dms

@@ -42,6 +42,14 @@ public:
     void setPageCaption(int number, const QString& caption);
     void setPageEnabled(int number, bool enabled);
     void setTabsVisible(bool visible);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void pageCameToFront();
+
+    bool wasShown_ = false;
 };
 
 }  // namespace dms

@@ -17,6 +17,7 @@ public:
 
 protected:
     void display(const Value& value) override;
+    bool isBeingTyped() const override { return document()->isModified(); }
 };
 
 }  // namespace dms

@@ -16,8 +16,14 @@ public:
     bool readOnly() const override { return isReadOnly(); }
     void setReadOnlyValue(bool readOnly) override { setReadOnly(readOnly); }
 
+    void stepBy(int steps) override;
+
 protected:
     void display(const Value& value) override;
+    bool isBeingTyped() const override { return typed_; }
+
+private:
+    bool typed_ = false;
 };
 
 }  // namespace dms

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "platform/widgets/controls/entry_format.h"
 #include "platform/widgets/data_control.h"
 
 namespace dms {
@@ -14,6 +15,7 @@ namespace dms {
 class TextBox : public QLineEdit, public DataControl {
 public:
     explicit TextBox(QWidget* parent, const QString& name = {}, Binding source = {});
+    ~TextBox() override;
 
     Value value() const override;
     bool readOnly() const override { return isReadOnly(); }
@@ -29,11 +31,33 @@ public:
 
     bool selectOnEntry = false;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void display(const Value& value) override;
+    bool isBeingTyped() const override { return typed_; }
+    void focusArrived() override;
+    void focusGone() override;
+    bool checkEntry() override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    EntryFormat entryFormat() const;
+    void showText();
+    void takeText(bool byUser);
+    int widthInPixels() const;
+
     QString picture_;
+    QString suffix_;
+    Value::Type type_ = Value::Type::Text;
+    Value value_ = QString();
+    QString textOfValue_;  ///< the text that stands for value_
+    int characters_ = 0;
+    bool enteredByMouse_ = false;
+    bool settingText_ = false;
+    bool typed_ = false;
 };
 
 }  // namespace dms

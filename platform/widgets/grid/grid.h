@@ -9,9 +9,17 @@
 
 namespace dms {
 
+class CellEditor;
+class GridHeader;
+class GridModel;
+
 /// The rows of a cursor, in its order and under its filter. The grid's current row is the cursor's: the user
 /// moves the cursor by moving in the grid, and refresh() follows the cursor. It keeps record numbers only,
 /// and reads values for the rows on screen. Getting the focus selects its cursor's work area.
+///
+/// Typing, Enter, F2 or a double click starts editing a cell. Enter ends that, and Esc brings back the value
+/// from before; no key reaches the grid's KeyPress meanwhile. Tab goes to the row's next cell that can be
+/// changed.
 class Grid : public QTableView, public Control {
 public:
     explicit Grid(QWidget* parent, const QString& name = {});
@@ -51,8 +59,10 @@ public:
     int rowHeights() const;
     /// 0 hides the headers.
     void setHeaderHeight(int pixels);
+    int headerHeight() const;
     /// This many leading columns stay in view when the grid scrolls sideways.
     void setLockedColumns(int count);
+    int lockedColumns() const;
 
     /// The style of every cell of a row; what a column's own style sets holds over it.
     std::function<CellLook(const Row&)> rowStyle;
@@ -67,6 +77,11 @@ public:
     std::function<void(GridColumn&)> onCellDblClick;
     /// A column was moved, resized, shown or hidden, or the grid was resized or scrolled sideways.
     std::function<void()> onColumnsShifted;
+
+    QModelIndex indexAt(const QPoint& position) const override;
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QSize sizeHint() const override;
 
 protected:
     /// A subclass with columns of its own class makes them here; it must add none in its base's constructor.
@@ -89,9 +104,75 @@ protected:
     /// See onColumnsShifted.
     virtual void ColumnsShifted() {}
 
+    void focusArrived() override;
+    bool writeEntry() override;
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
 private:
+    friend class CellEditor;
+    friend class GridColumn;
+    friend class GridHeader;
+
+    // Columns and painting: grid.cpp.
+    void layOutColumns();
+    void resizeSection(GridColumn& column, int pixels);
+    /// True when a width has changed.
+    bool stretchColumns();
+    void noteShift();
+    std::vector<GridColumn*> visibleColumns() const;
+    void paintLockedColumns();
+
+    // The current cell: grid_navigation.cpp.
+    void followCursor();
+    void markCell(int row);
+    void revealRow(int row);
+    void revealColumn(const GridColumn& column);
+    int rowsPerPage() const;
+    /// The user's move. False when the cursor could not be put there.
+    bool moveToCell(int row, GridColumn& column);
+    bool moveByKey(const QKeyEvent& key);
+    bool moveToEditableCell(bool forwards);
+    GridColumn* columnOf(const QModelIndex& index) const;
+    void runCellHook(void (Grid::*own)(GridColumn&), const std::function<void(GridColumn&)>& forms);
+
+    // Changing cells: grid_editing.cpp.
+    bool isEditable(const GridColumn& column) const;
+    bool editByKey(QKeyEvent& key);
+    void toggleCell();
+    void openEditor();
+    void closeEditor();
+    bool isEditingCell() const;
+    void placeEditor();
+    Value readCell() const;
+    void writeCell(const Value& value);
+    void announceChange();
+
     QString recordSource_;
     std::vector<std::unique_ptr<GridColumn>> columns_;
+    GridModel* rows_;
+    GridHeader* header_;
+    CellEditor* editor_ = nullptr;
+    GridColumn* activeColumn_ = nullptr;
+    RecordNumber markedRecord_ = 0;
+    std::optional<Value> valueOnEntry_;  ///< noted at the current cell's first change
+    bool clickPending_ = false;          ///< the left button went down on the current cell
+    bool allowCellSelection_ = true;
+    bool marking_ = false;
+    bool sizingSections_ = false;
+    bool shifting_ = false;
 };
 
 }  // namespace dms

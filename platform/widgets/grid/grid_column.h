@@ -88,11 +88,39 @@ public:
     Value valueIn(const Row& row) const;
     /// What the cell shows.
     QString textIn(const Row& row) const;
+    /// The column's colours, the grid's rowStyle and the column's style, each over the one before.
+    CellLook lookIn(const Row& row) const;
+    /// The field of the grid's cursor that the column shows as it is; null for any other column.
+    const Field* field() const;
     /// The value in the cursor's current row; null without a cursor.
     Value value() const;
 
 private:
+    friend class Grid;
+    friend class GridModel;
+
+    /// What has been worked out from controlSource.
+    struct Compiled {
+        QString source;
+        std::optional<FieldPath> path;
+        std::optional<Expression> expression;
+        quint64 revision = 0;  ///< of the cursor that the expression was compiled for
+        bool failureReported = false;
+    };
+
+    Compiled& compiled() const;
+    const Field* fieldIn(const Structure& structure) const;
+    /// Nothing when the cell has no value to show, not even a null.
+    std::optional<Value> evaluate(const Row& row) const;
+    QString textOf(const std::optional<Value>& value, const CellLook& look) const;
+    void reportFailure(const Error& error) const;
+    int fittingWidth() const;
+
     Grid& grid_;
+    mutable Compiled compiled_;
+    int width_ = 0;
+    bool widthGiven_ = false;
+    QString fittedFor_;  ///< what the column showed when its width was last fitted
 };
 
 }  // namespace dms
