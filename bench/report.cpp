@@ -19,12 +19,14 @@ constexpr int kLinesPerOrder = 40;
 
 double secondsFor(DataSession& session, int pages) {
     Cursor& rows = session.createCursor(
-        "cSkobjed", Structure::parse("kobje C(10), sradok I, czak C(10), sjkpov C(20), snazev C(30), skusy N(9,2), "
-                                     "scena N(10,2), kdo C(10), kdy D, typob C(1), spozn C(40), smisto C(10)"));
+        "cSkobjed",
+        Structure::parse("kobje C(10), sradok I, czak C(10), sjkpov C(20), snazev C(30), skusy N(9,2), "
+                         "scena N(10,2), kdo C(10), kdy D, typob C(1), spozn C(40), smisto C(10)"));
     for (int i = 0; i < pages * kLinesPerOrder - 3; ++i)
-        rows.insertRow(std::vector<Value>{QString("O%1").arg(i / kLinesPerOrder), i % kLinesPerOrder + 1, "Z26-00417",
-                                          QString("BD-%1").arg(i), "Brzdové destičky přední", i % 7 + 1, 412.5_d,
-                                          "Nováková", QDate(2026, 3, 9), "S", "", "A-12-3"});
+        rows.insertRow(std::vector<Value>{QString("O%1").arg(i / kLinesPerOrder), i % kLinesPerOrder + 1,
+                                          "Z26-00417", QString("BD-%1").arg(i), "Brzdové destičky přední",
+                                          i % 7 + 1, 412.5_d, "Nováková", QDate(2026, 3, 9), "S", "",
+                                          "A-12-3"});
 
     QElapsedTimer timer;
     timer.start();

@@ -1,4 +1,5 @@
-// xlsx_10x: the time to export a table of 999,990 rows as XLSX, over the time for 99,999; and the peak memory.
+// xlsx_10x: the time to export a table of 999,990 rows as XLSX, over the time for 99,999; and the peak
+// memory.
 
 #include <sys/resource.h>
 #include <QElapsedTimer>
@@ -15,8 +16,9 @@ namespace {
 /// Fills the table up to `rows` first.
 double secondsFor(Cursor& table, int rows) {
     for (int i = table.recordCount(); i < rows; ++i)
-        table.insertRow(std::vector<Value>{QString("%1").arg(i, 10, 10, QChar(u'0')), QString("Těsnění %1").arg(i),
-                                           i % 50, Decimal::scaled(i, 2), QDate(2026, 1, 1).addDays(i % 365)});
+        table.insertRow(std::vector<Value>{QString("%1").arg(i, 10, 10, QChar(u'0')),
+                                           QString("Těsnění %1").arg(i), i % 50, Decimal::scaled(i, 2),
+                                           QDate(2026, 1, 1).addDays(i % 365)});
     QElapsedTimer timer;
     timer.start();
     exportTable(table, "parts.xlsx", TableFormat::Xlsx);

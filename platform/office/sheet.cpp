@@ -55,12 +55,13 @@ void Sheet::autoFit(const CellRange& range) {
 }
 
 void Sheet::save(FileSystem& files, const QString& path, WorkbookFormat format) const {
-    writeWorkbook(files, path, format, {.name = name_}, [this](SheetWriter& writer) {
-        for (const auto& [column, width] : widths_)
-            writer.setColumnWidth(column, width);
-        for (const auto& [place, content] : cells_)
-            writer.put(place.first, place.second, content.value, styles_[content.style]);
-    });
+    writeWorkbook(files, path, format, {.name = name_, .onePageWide = onePageWide_},
+                  [this](SheetWriter& writer) {
+                      for (const auto& [column, width] : widths_)
+                          writer.setColumnWidth(column, width);
+                      for (const auto& [place, content] : cells_)
+                          writer.put(place.first, place.second, content.value, styles_[content.style]);
+                  });
 }
 
 Sheet::Cell& Sheet::cell(int row, int column) {

@@ -39,6 +39,9 @@ public:
     /// Makes the range's columns as wide as their content inside the range.
     void autoFit(const CellRange& range);
 
+    /// See SheetOptions.
+    void printOnePageWide() { onePageWide_ = true; }
+
     /// As writeWorkbook() does.
     void save(FileSystem& files, const QString& path, WorkbookFormat format = WorkbookFormat::Xlsx) const;
 
@@ -55,6 +58,7 @@ private:
     std::vector<CellStyle> styles_{CellStyle{}};
     std::map<int, double> widths_;
     int columnCount_ = 0;
+    bool onePageWide_ = false;
 };
 
 /// 1 for "A", 28 for "ab"; blanks around the letters do not count. 0 for any other text.

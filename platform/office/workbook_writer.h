@@ -22,6 +22,8 @@ struct SheetOptions {
     QString name = QStringLiteral("List1");
     /// Makes each column that was given no width as wide as its content.
     bool autoFit = false;
+    /// Has the sheet printed on A4, shrunk to the width of one page.
+    bool onePageWide = false;
 };
 
 /// Takes the cells of one sheet from the top down. Rows and columns count from 1.
@@ -47,6 +49,8 @@ public:
     void setColumnWidth(int column, double characters);
 
 protected:
+    static constexpr int kPaperA4 = 9;
+
     struct Limits {
         int rows;
         int columns;
@@ -58,6 +62,7 @@ protected:
 
     SheetWriter(const SheetOptions& options, Limits limits);
 
+    const SheetOptions& options() const { return options_; }
     /// The name as a sheet may bear it.
     QString sheetName() const;
     /// Every style in use; cells and columns name them by position. The first is the plain one.

@@ -237,6 +237,8 @@ private:
     QByteArray sheet(Version version) const {
         QByteArray stream;
         appendBegin(stream, version, 0x0010);
+        if (options().onePageWide)
+            appendOnePageWide(stream);
         int columnCount = 0;
         for (const Column& column : columns()) {
             constexpr double kDefaultWidth = 9;
@@ -262,6 +264,14 @@ private:
             .appendTo(stream, biff::kSheetWindow);
         Fields().appendTo(stream, biff::kEnd);
         return stream;
+    }
+
+    static void appendOnePageWide(QByteArray& stream) {
+        Fields().u16(0x05C1).appendTo(stream, biff::kSheetFlags);
+        Fields setup;
+        setup.u16(kPaperA4).u16(100).u16(1);  // paper, scale, first page number
+        setup.u16(1).u16(0).u16(0x0002);      // one page wide, any number high, upright
+        setup.u16(600).u16(600).number(0.5).number(0.5).u16(1).appendTo(stream, biff::kPageSetup);
     }
 
     void appendCell(QByteArray& stream, const Cell& cell, Version version) const {

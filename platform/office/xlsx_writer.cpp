@@ -77,6 +77,10 @@ public:
                                            format(column.style)));
             ++index;
         }
+        if (options().onePageWide) {
+            worksheet_set_paper(sheet_, kPaperA4);
+            worksheet_fit_to_pages(sheet_, 1, 0);
+        }
         // The library does not look at the result of its writes to the temporary file.
         if (std::fflush(sheet_->optimize_tmpfile) != 0 || std::ferror(sheet_->optimize_tmpfile))
             check(LXW_ERROR_CREATING_TMPFILE);

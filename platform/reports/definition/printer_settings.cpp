@@ -35,7 +35,8 @@ PrinterSettings PrinterSettings::parse(const QString& lines) {
 }
 
 QSizeF PrinterSettings::pageSize() const {
-    const QSizeF upright = paper.size(QPageSize::Point);
+    // Asked for points, QPageSize rounds to whole ones, and a sheet full of labels would lose its last row.
+    const QSizeF upright = paper.size(QPageSize::Millimeter) * kPointsPerMillimetre;
     return landscape ? upright.transposed() : upright;
 }
 

@@ -5,6 +5,8 @@
 
 namespace dms {
 
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+
 /// What the lines "KEY=value" of a report's header record ask of the printer.
 struct PrinterSettings {
     /// The values are the codes of the line DUPLEX.

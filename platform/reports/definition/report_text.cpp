@@ -15,8 +15,6 @@ namespace {
 
 using Kind = ReportObject::Kind;
 
-constexpr double kPointsPerMillimetre = 72 / 25.4;
-
 const QMap<QString, Band::Kind> kBands{
     {"title", Band::Kind::Title},
     {"page-header", Band::Kind::PageHeader},

@@ -67,7 +67,12 @@ QString cellXml(OpenDocument& xml, const Value& value, const CellStyle& style) {
 OpenDocument openDocumentSpreadsheet(const Sheet& sheet) {
     OpenDocument xml;
     xml.kind = "spreadsheet";
-    xml.body = QString("<table:table table:name=\"%1\">\n").arg(sheet.name().toHtmlEscaped());
+    xml.pageLayout =
+        "<style:page-layout-properties fo:page-width=\"210mm\" fo:page-height=\"297mm\" "
+        "style:scale-to-X=\"1\"/>";
+    xml.body = QString("<table:table table:name=\"%1\" table:style-name=\"%2\">\n")
+                   .arg(sheet.name().toHtmlEscaped(),
+                        xml.style("table", {}, " style:master-page-name=\"Standard\""));
     // A table has at least one column and one row.
     const int columns = std::max(1, sheet.columnCount());
     for (int column = 1; column <= columns; ++column) {

@@ -105,6 +105,7 @@ void fillCell(Sheet& sheet, int row, int column, const PageText& text) {
 
 Sheet sheetOf(const Document& document) {
     Sheet sheet(document.name);
+    sheet.printOnePageWide();
     const std::vector<int> edges = columnEdges(document);
     for (int column = 1; column < std::ssize(edges); ++column)
         sheet.setColumnWidth(column, (edges[column] - edges[column - 1]) / kPointsPerDigit);

@@ -65,10 +65,12 @@ protected:
               field 110 0 20 5 : datum
               field 140 0 20 5 mask "@L 999" : 7)",
                       cursorOf("dily", "nazev C(30), cena N(8,2), datum D",
-                               {{"Řemen  <b>&{\\}", 1234.5_d, QDate(2026, 3, 9)}, {"=1+1", -2.25_d, QDate(2026, 1, 2)}}));
+                               {{"Řemen  <b>&{\\}", 1234.5_d, QDate(2026, 3, 9)},
+                                {"=1+1", -2.25_d, QDate(2026, 1, 2)}}));
     }
 
-    void write(const QString& name, ReportFormat format, const Document& document, const PdfOptions& options = {}) {
+    void write(const QString& name, ReportFormat format, const Document& document,
+               const PdfOptions& options = {}) {
         ReportExporter exporter(files, name, format);
         exporter.setPdfOptions(options);
         exporter.add(document);
@@ -85,10 +87,10 @@ TEST_F(Export, EachKindHoldsTheReport) {
     const QString asText = "Řemen  <b>&{\\}\n1 234.50\n09.03.2026\n007\n=1+1\n-2.25\n02.01.2026\n007\n1";
     const QString asCells = "'Řemen  <b>&{\\\\}'|1234.5|2026-03-09|'007'\n'=1+1'|-2.25|2026-01-02|'007'";
     const std::tuple<const char*, ReportFormat, QString> cases[] = {
-        {"a.htm", ReportFormat::Html, asText}, {"a.rtf", ReportFormat::Rtf, asText},
-        {"a.doc", ReportFormat::Doc, asText},  {"a.odt", ReportFormat::Odt, asText},
+        {"a.htm", ReportFormat::Html, asText},  {"a.rtf", ReportFormat::Rtf, asText},
+        {"a.doc", ReportFormat::Doc, asText},   {"a.odt", ReportFormat::Odt, asText},
         {"a.fodt", ReportFormat::Fodt, asText}, {"a.xls", ReportFormat::Xls, asCells},
-        {"a.ods", ReportFormat::Ods, asCells}, {"a.fods", ReportFormat::Fods, asCells},
+        {"a.ods", ReportFormat::Ods, asCells},  {"a.fods", ReportFormat::Fods, asCells},
     };
     for (const auto& [name, format, expected] : cases) {
         write(name, format, document);
@@ -104,12 +106,14 @@ TEST_F(Export, ReportsAreCollectedIntoOnePdfWithItsProperties) {
     EXPECT_FALSE(files.isFile("all.pdf"));
     exporter.finish();
 
-    EXPECT_THAT(pdfPages("all.pdf"), ElementsAre("Příliš fiktivní paper A4", "Příliš fiktivní paper A5 landscape",
-                                                 "Příliš fiktivní paper A4"));
-    EXPECT_THAT(pdfInfo("all.pdf", {"-l", "3"}),
-                testing::AllOf(HasSubstr("Title: Sestava účtů"), HasSubstr("Author: Autor Č."),
-                               HasSubstr("Subject: Předmět"), HasSubstr("print:yes copy:no change:no addNotes:no"),
-                               HasSubstr("Page 2 size: 595 x 420"), HasSubstr("Page 3 size: 595 x 842")));
+    EXPECT_THAT(pdfPages("all.pdf"),
+                ElementsAre("Příliš fiktivní paper A4", "Příliš fiktivní paper A5 landscape",
+                            "Příliš fiktivní paper A4"));
+    EXPECT_THAT(
+        pdfInfo("all.pdf", {"-l", "3"}),
+        testing::AllOf(HasSubstr("Title: Sestava účtů"), HasSubstr("Author: Autor Č."),
+                       HasSubstr("Subject: Předmět"), HasSubstr("print:yes copy:no change:no addNotes:no"),
+                       HasSubstr("Page 2 size: 595 x 420"), HasSubstr("Page 3 size: 595 x 842")));
 }
 
 TEST_F(Export, APdfWithAUserPasswordOpensOnlyWithOne) {
@@ -132,7 +136,8 @@ TEST_F(Export, ATargetThatCannotBeWrittenIsRefused) {
     const auto viewer = files.open("open.pdf");
     for (const auto& [path, error] :
          {std::pair{"open.pdf", kAccessDenied}, {"none\\a.pdf", kInvalidPath}, {"a?.pdf", kInvalidPath}})
-        EXPECT_EQ(errorNumberOf([&, path = path] { ReportExporter(files, path, ReportFormat::Pdf); }), error) << path;
+        EXPECT_EQ(errorNumberOf([&, path = path] { ReportExporter(files, path, ReportFormat::Pdf); }), error)
+            << path;
     EXPECT_EQ(errorNumberOf([&] { ReportExporter(files, "empty.pdf", ReportFormat::Pdf).finish(); }),
               kInvalidArgument);
     EXPECT_THAT(files.files(".", "*.pdf*"), ElementsAre("open.pdf"));
@@ -153,13 +158,15 @@ TEST_F(Export, ACursorIsWrittenInEachKind) {
          R"(['0"Ř;<     12,5009.03.2026T', '=A1       -3,00          F'])"},
         {TableFormat::Xml, "[(r.tag, *[f.text for f in r]) for r in xml.parse(p).getroot()]",
          R"([('dily', '0"Ř;<', '12.50', '2026-03-09', 'true', 'a\r\nb'), ('dily', '=A1', '-3.00', None, 'false', None)])"},
-        {TableFormat::Xls, "[s.row_values(r, 0, 3) for s in xlrd.open_workbook(p).sheets() for r in range(s.nrows)]",
+        {TableFormat::Xls,
+         "[s.row_values(r, 0, 3) for s in xlrd.open_workbook(p).sheets() for r in range(s.nrows)]",
          R"([['kod', 'cena', 'datum'], ['0"Ř;<', 12.5, 46090.0], ['=A1', -3.0, '']])"},
     };
     const auto read = [&](const QString& expression) {
-        return runPython("import sys, csv, xlrd, openpyxl, xml.etree.ElementTree as xml\np = sys.argv[1]\nprint(" +
-                             expression + ", end='')",
-                         {folder / "out"});
+        return runPython(
+            "import sys, csv, xlrd, openpyxl, xml.etree.ElementTree as xml\np = sys.argv[1]\nprint(" +
+                expression + ", end='')",
+            {folder / "out"});
     };
     for (const auto& [format, reader, expected] : cases) {
         exportTable(rows, "out", format, {.decimalPoint = u','});

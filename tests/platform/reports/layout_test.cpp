@@ -77,10 +77,12 @@ TEST_F(Layout, TakesTheSelectedRowsAndLeavesTheCursorWhereItStood) {
     rows.setOrder({"n", true});
     rows.setFilter([](const Row& row) { return row.integer("n") != 8; });
     rows.goTo(3);
-    const QString report = "detail 5\n field 0 0 9 5 : n\n label 9 0 9 5 when n=4 : four\n"
-                           "summary 5\n field 0 0 9 5 count : n";
-    EXPECT_THAT(textsOf(layOut(report, rows, {"n > 3", [](const Row& row) { return row.integer("n") != 6; }})),
-                ElementsAre("9 7 5 4 four 4"));
+    const QString report =
+        "detail 5\n field 0 0 9 5 : n\n label 9 0 9 5 when n=4 : four\n"
+        "summary 5\n field 0 0 9 5 count : n";
+    EXPECT_THAT(
+        textsOf(layOut(report, rows, {"n > 3", [](const Row& row) { return row.integer("n") != 6; }})),
+        ElementsAre("9 7 5 4 four 4"));
     EXPECT_THAT(textsOf(layOut(report, rows, {"n > 99"})), ElementsAre("0"));
     EXPECT_EQ(rows.recordNumber(), 3);
 }

@@ -9,7 +9,8 @@ namespace dms {
 
 class ReportFixture : public testing::Test {
 protected:
-    Cursor& cursorOf(const QString& alias, const QString& fields, const std::vector<std::vector<Value>>& rows) {
+    Cursor& cursorOf(const QString& alias, const QString& fields,
+                     const std::vector<std::vector<Value>>& rows) {
         Cursor& cursor = session.createCursor(alias, Structure::parse(fields));
         for (const auto& row : rows)
             cursor.insertRow(row);
@@ -48,7 +49,8 @@ protected:
 
     /// Each page as poppler reads it, with runs of blanks and line breaks as one blank.
     QStringList pdfPages(const QString& name, const QStringList& options = {}) {
-        QStringList pages = runProgram("pdftotext", options + QStringList{"-layout", folder / name, "-"}).split('\f');
+        QStringList pages =
+            runProgram("pdftotext", options + QStringList{"-layout", folder / name, "-"}).split('\f');
         pages.removeLast();
         for (QString& page : pages)
             page = page.simplified();
