@@ -43,8 +43,7 @@ void frm_kalendar::createMembers() {
 }
 
 bool frm_kalendar::KeyPress(const QKeyEvent& key) {
-    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if (!enter || !qobject_cast<QAbstractItemView*>(focusWidget()))
+    if (!isEnterKey(key) || !qobject_cast<QAbstractItemView*>(focusWidget()))
         return false;
     choose(calendar_->selectedDate());
     return true;
@@ -85,7 +84,7 @@ cnt_datum::cnt_datum(QWidget* parent, const QString& name, Binding source,
       cControlSource(std::move(source)) {
     txtdatum->setObjectName("txtdatum");
     txtdatum->setValue(QDate());
-    cmddatum->setPicture("kalendar.bmp");
+    cmddatum->setPicture("calendar.bmp");
     cmddatum->setToolTip("Kalendář");
     cmddatum->onClick = [this] { chooseFromCalendar(); };
 

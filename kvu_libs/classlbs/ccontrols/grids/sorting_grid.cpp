@@ -16,11 +16,6 @@ SortingColumn& sorting(GridColumn& column) {
 
 }  // namespace
 
-bool isEnterKey(const QKeyEvent& key) {
-    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
-           !(key.modifiers() & ~Qt::KeypadModifier);
-}
-
 SortingGrid::SortingGrid(QWidget* parent, const QString& name) : bgrid(parent, name) {
     setAllowCellSelection(false);
 }

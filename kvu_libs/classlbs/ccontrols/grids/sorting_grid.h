@@ -112,7 +112,4 @@ private:
     int columnsMade_ = 0;
 };
 
-/// Enter, on either keyboard block, without a modifier.
-bool isEnterKey(const QKeyEvent& key);
-
 }  // namespace dms
