@@ -1,6 +1,16 @@
 #include "host/workshop/job_orders.h"
 
 namespace dms {
+namespace {
+
+/// The invented workshop, as the head of a printed sheet names it.
+Record letterhead() {
+    return {{"firma_nazev", "Autoservis U Lípy s.r.o."},
+            {"firma_adresa", "Dílenská 8, 583 02 Březohrad nad Olší"},
+            {"firma_kontakt", "IČO 99000011 · DIČ CZ99000011"}};
+}
+
+}  // namespace
 
 std::unique_ptr<Row> relatedRow(const Cursor& table, const Record& wanted) {
     const std::vector<RecordNumber> found = table.findAll(wanted);
@@ -27,7 +37,8 @@ InspectionCall inspectionCallFor(const Row& order, DataSession& session) {
                          .z_ulice1 = address->text("za_ulice1"),
                          .z_ulice2 = address->text("za_ulice2"),
                          .z_psc = address->text("za_psc"),
-                         .z_misto = address->text("za_misto")},
+                         .z_misto = address->text("za_misto"),
+                         .printProperties = letterhead().set("v_vin", vehicle->text("v_vin"))},
             .km = order.number("akm").toInt()};
 }
 

@@ -68,7 +68,7 @@ TEST_F(Definitions, InspectionSheet) {
     order.merge({{"czak", "Z26-00417"},
                  {"v_vin", "XYZAB12C3D4567890"},
                  {"oVozidla.v_dat_prod", QDate(2021, 4, 19)},
-                 {"proh_model", "Alba Kombi 1.6"},
+                 {"proh_model", "Alba Kombi 1.6 benzin, pohon všech kol, automatická převodovka"},
                  {"proh_nazev", "Velká prohlídka"},
                  {"proh_km", 60'000},
                  {"firma_nazev", "Autoservis U Lípy s.r.o."},
