@@ -1,0 +1,55 @@
+#include <QMessageBox>
+
+#include "platform/widgets/appearance.h"
+#include "platform/widgets/desktop/qt_desktop.h"
+#include "tests/support/windows/windows.h"
+
+namespace dms {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(RealDesktop, BoxesAnswerByButtonKeyOrTimeOut) {
+    QtDesktop desktop;
+    const Message question{.text = "<b>Uložit?</b>", .buttons = Buttons::YesNoCancel, .defaultButton = 1};
+    const std::pair<std::function<void(QMessageBox&)>, Answer> cases[] = {
+        {[](QMessageBox& box) { choose(box, "Ano"); }, Answer::Yes},
+        {[](QMessageBox& box) { choose(box, "Storno"); }, Answer::Cancel},
+        {[](QMessageBox&) { pressKey(Qt::Key_Return); }, Answer::No},
+        {[](QMessageBox&) { pressKey(Qt::Key_Escape); }, Answer::Cancel},
+        {[](QMessageBox& box) { box.close(); }, Answer::Cancel},
+    };
+    for (const auto& [steps, answer] : cases) {
+        const WhenShown box("message", steps);
+        EXPECT_EQ(desktop.show(question), answer);
+    }
+    EXPECT_EQ(desktop.show({.text = "Hotovo", .timeout = 20ms}), Answer::TimedOut);
+}
+
+TEST(RealDesktop, ANoticeGoesWithTheNextKey) {
+    const auto noticeShows = [] {
+        return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+            return window->objectName() == "notice" && window->isVisible();
+        });
+    };
+    QWidget window;
+    showWindow(window);
+    QtDesktop desktop;
+    desktop.notice("Pracuji");
+    EXPECT_TRUE(noticeShows());
+    pressKey(Qt::Key_A);
+    EXPECT_FALSE(noticeShows());
+}
+
+TEST(Pictures, EveryNameHasARealIcon) {
+    for (const QString& name : pictureNames()) {
+        const QIcon icon = picture("..\\graphics\\" + name.toUpper() + ".BMP");
+        EXPECT_FALSE(icon.pixmap(16).isNull()) << name.toStdString();
+        // The theme answers a name that it lacks with a more general icon.
+        EXPECT_TRUE(icon.name().isEmpty() || QIcon::hasThemeIcon(icon.name())) << name.toStdString();
+    }
+    EXPECT_EQ(errorNumberOf([] { picture("unknown.bmp"); }), kNameNotFound);
+}
+
+}  // namespace
+}  // namespace dms
