@@ -45,6 +45,7 @@ public:
     const std::vector<MenuEntry> entries;
 };
 
+QStringList menuEntryNames();
 /// By name, in any letter case; null when there is none.
 const MenuEntry* findMenuEntry(const QString& name);
 

@@ -1,0 +1,5 @@
+#include "host/window/program.h"
+
+int main(int argc, char** argv) {
+    return dms::runHost(argc, argv);
+}
