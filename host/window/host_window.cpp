@@ -27,10 +27,11 @@ QLabel* makeLabel(const QString& text, double scale = 1, bool bold = false) {
 Record listedOrder(const Row& order, DataSession& session) {
     const auto vehicle = relatedRow(session.cursor("vozid_ev"), {{"v_id", order.value("v_id")}});
     const auto customer = relatedRow(session.cursor("zakaz_ev"), {{"z_id", order.value("z_id")}});
-    return order.record().merge({{"kind", order.integer("tzk_tzk") == kCalculationOrder ? "kalkulace" : "oprava"},
-                                 {"customer", customer->value("z_hledat")},
-                                 {"model", vehicle->value("v_model")},
-                                 {"plate", vehicle->value("v_spz")}});
+    return order.record().merge(
+        {{"kind", order.integer("tzk_tzk") == kCalculationOrder ? "kalkulace" : "oprava"},
+         {"customer", customer->value("z_hledat")},
+         {"model", vehicle->value("v_model")},
+         {"plate", vehicle->value("v_spz")}});
 }
 
 QString factsOf(const InspectionCall& call, const Formats& formats) {
@@ -82,17 +83,25 @@ QWidget* HostWindow::makeBanner() {
     row->setContentsMargins(14, 10, 14, 10);
     row->addWidget(makeLabel("Servisní zakázky", 1.7, true));
     row->addStretch();
-    row->addWidget(makeLabel("Vyberte zakázku a otevřete její servisní prohlídku. Ostatní formuláře najdete v nabídce."));
+    row->addWidget(makeLabel(
+        "Vyberte zakázku a otevřete její servisní prohlídku. Ostatní formuláře najdete v nabídce."));
     return banner;
 }
 
 QWidget* HostWindow::makeOrderList() {
     orders_ = new RowList("aozak",
-                          {{"Zakázka", "czak"}, {"Druh", "kind"}, {"Zákazník", "customer"}, {"Vozidlo", "model"}, {"SPZ", "plate"},
-                           {"Stav km", "akm", kKilometres}, {"Požadavek", "apopis", {}, true}, {"Prohlídka", "aprohkod"},
+                          {{"Zakázka", "czak"},
+                           {"Druh", "kind"},
+                           {"Zákazník", "customer"},
+                           {"Vozidlo", "model"},
+                           {"SPZ", "plate"},
+                           {"Stav km", "akm", kKilometres},
+                           {"Požadavek", "apopis", {}, true},
+                           {"Prohlídka", "aprohkod"},
                            {"Po km", "aprohkm", kKilometres}},
                           host_.context().formats());
-    connect(orders_, &QTreeWidget::currentItemChanged, this, [this] { handle([this] { showCurrentOrder(); }); });
+    connect(orders_, &QTreeWidget::currentItemChanged, this,
+            [this] { handle([this] { showCurrentOrder(); }); });
     // Queued, because the list is filled anew before the call returns.
     const auto activate = [this] { inspectionButton_->click(); };
     connect(orders_, &QTreeWidget::activated, this, activate, Qt::QueuedConnection);
@@ -102,10 +111,12 @@ QWidget* HostWindow::makeOrderList() {
 QLayout* HostWindow::makeOrderHeading() {
     inspectionButton_ = new QPushButton(picture("pozice1"), " &Servisní prohlídka…");
     inspectionButton_->setObjectName("cmdProhlidka");
-    inspectionButton_->setToolTip("Otevře prohlídky pro vozidlo vybrané zakázky (také Enter nebo dvojklik v seznamu).");
+    inspectionButton_->setToolTip(
+        "Otevře prohlídky pro vozidlo vybrané zakázky (také Enter nebo dvojklik v seznamu).");
     inspectionButton_->setMinimumSize(inspectionButton_->sizeHint() + QSize(40, 14));
     inspectionButton_->setDefault(true);
-    connect(inspectionButton_, &QPushButton::clicked, this, [this] { handle([this] { openInspections(); }); });
+    connect(inspectionButton_, &QPushButton::clicked, this,
+            [this] { handle([this] { openInspections(); }); });
 
     auto* heading = new QGridLayout;
     heading->setVerticalSpacing(2);
@@ -118,7 +129,8 @@ QLayout* HostWindow::makeOrderHeading() {
 
 void HostWindow::makeMenus() {
     QMenu* program = menuBar()->addMenu("&Program");
-    program->addAction(picture("refresh"), "&Obnovit", Qt::Key_F5, this, [this] { handle([this] { reload(); }); });
+    program->addAction(picture("refresh"), "&Obnovit", Qt::Key_F5, this,
+                       [this] { handle([this] { reload(); }); });
     program->addAction(picture("exit"), "&Konec", Qt::CTRL | Qt::Key_Q, this, [this] { close(); });
 
     QMap<QString, QMenu*> menus;
@@ -129,7 +141,8 @@ void HostWindow::makeMenus() {
         else
             menu = menuBar()->addMenu(subject->title);
         for (const MenuEntry& entry : subject->entries)
-            menu->addAction(entry.caption, this, [this, &entry] { handle([&] { open(entry); }); })->setObjectName(entry.name);
+            menu->addAction(entry.caption, this, [this, &entry] { handle([&] { open(entry); }); })
+                ->setObjectName(entry.name);
     }
 }
 

@@ -22,7 +22,8 @@ void setOption(HostOptions& options, const QString& name, const QString& value) 
     } else if (findMenuEntry(value)) {
         options.open = value;
     } else {
-        throw Error(kInvalidArgument, QString("Formulář '%1' neexistuje; jejich názvy vypíše --open list.").arg(value));
+        throw Error(kInvalidArgument,
+                    QString("Formulář '%1' neexistuje; jejich názvy vypíše --open list.").arg(value));
     }
 }
 
@@ -43,7 +44,8 @@ HostOptions parseHostOptions(const QStringList& arguments) {
         else if (name != argument)
             setOption(options, name, argument.section(u'=', 1));
         else
-            setOption(options, name, arguments.value(i + 1).startsWith("--") ? QString() : arguments.value(++i));
+            setOption(options, name,
+                      arguments.value(i + 1).startsWith("--") ? QString() : arguments.value(++i));
     }
     return options;
 }

@@ -30,7 +30,8 @@ bool hasDisplay() {
 
 /// By default beside the build folder, in whose `bin` the executable lies.
 WorkshopFolders dataFolder(const HostOptions& options) {
-    return WorkshopFolders(options.data.value_or(QCoreApplication::applicationDirPath() + "/../../workshop-data"));
+    return WorkshopFolders(
+        options.data.value_or(QCoreApplication::applicationDirPath() + "/../../workshop-data"));
 }
 
 int showWorkshop(const HostOptions& options, const WorkshopFolders& folders, Clock& clock) {
@@ -71,7 +72,10 @@ int run(const HostOptions& options, bool withWindows) {
         printLine(std::cerr, error.text());
         // The box closes by itself, so that a script which started the program is not held up for good.
         if (withWindows)
-            QtDesktop().show({.text = error.text(), .title = "Program nelze spustit", .icon = Icon::Stop, .timeout = std::chrono::seconds(10)});
+            QtDesktop().show({.text = error.text(),
+                              .title = "Program nelze spustit",
+                              .icon = Icon::Stop,
+                              .timeout = std::chrono::seconds(10)});
         return kFailure;
     }
 }

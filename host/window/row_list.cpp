@@ -24,7 +24,8 @@ RowList::RowList(const QString& name, std::vector<Column> columns, const Formats
     for (int i = 0; i < columnCount(); ++i) {
         headerItem()->setText(i, columns_[i].caption);
         headerItem()->setTextAlignment(i, alignmentOf(columns_[i]));
-        header()->setSectionResizeMode(i, columns_[i].stretch ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        header()->setSectionResizeMode(
+            i, columns_[i].stretch ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     }
 }
 

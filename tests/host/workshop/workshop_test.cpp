@@ -1,0 +1,135 @@
+#include "host/workshop/objects/error_log.h"
+#include "platform/tables/transaction.h"
+#include "tests/support/workshop/test_workshop.h"
+
+namespace dms {
+namespace {
+
+using testing::HasSubstr;
+
+class StandInHost : public testing::Test, public TestWorkshop {
+protected:
+    Cursor& openExclusively(const QString& path) {
+        return session().open(context().dataPath(path), {.exclusive = true});
+    }
+    std::unique_ptr<Workshop> startCopy(std::optional<int> user = {}) {
+        return std::make_unique<Workshop>(host().folders(), files(), desktop, clock, user);
+    }
+};
+
+TEST_F(StandInHost, BuildsTheJobOrderObjectFromOrderVehicleAndCustomer) {
+    const InspectionCall fleet = selectOrder(sample::kDiscountOrder);
+    EXPECT_EQ(fleet.vin, "XKVTK2D20S0025508");
+    EXPECT_EQ(fleet.km, 31900);
+    EXPECT_EQ(fleet.jobOrder.czak, sample::kDiscountOrder);
+    EXPECT_EQ(fleet.jobOrder.z_firma1, "Rozvoz Čmelák a.s.");
+    EXPECT_EQ(fleet.jobOrder.zak_slevavyk, 10);
+    EXPECT_EQ(selectOrder(sample::kAssistanceOrder).jobOrder.oVozidla.v_dat_prod, clock.today().addYears(-7));
+
+    row("vozid_ev", {{"v_id", 1}}).remove();
+    EXPECT_EQ(selectOrder(sample::kOrdinaryOrder).jobOrder.v_id, 0);
+    EXPECT_EQ(errorNumberOf([&] { selectOrder("Z26"); }), kNameNotFound);
+    EXPECT_EQ(table("aozak").text("czak"), sample::kOrdinaryOrder);
+}
+
+TEST_F(StandInHost, MakesRoomForExclusiveWorkAndReturnsToItsJobOrder) {
+    selectOrder(sample::kFiledOrder);
+    host().closeTables();
+    DataSession other(session().engine());
+    other.open(context().dataPath("sklady\\sklad"), {.exclusive = true});
+    EXPECT_EQ(errorNumberOf([&] { host().openTables(); }), kAccessDenied);
+
+    other.close("sklad");
+    host().openTables();
+    EXPECT_EQ(session().selected()->text("czak"), sample::kFiledOrder);
+}
+
+TEST_F(StandInHost, GivesKeysWhileAnImportHoldsAndEmptiesTheCounters) {
+    host().closeTables();
+    Cursor& counters = openExclusively("zakaznik\\zakaz_id");
+    Cursor& customers = openExclusively("zakaznik\\zakaz_ev");
+    {
+        Transaction transaction(session(), Transaction::Kind::Bulk);
+        counters.clear();
+        customers.clear();
+        for (const int expected : {1, 2}) {
+            customers.insert();
+            EXPECT_EQ(customers.integer("z_id"), expected);
+        }
+    }
+    customers.insert();
+    EXPECT_EQ(customers.integer("z_id"), 101);
+}
+
+TEST_F(StandInHost, AKeyIsNotGivenTwiceAndHoldsNobodyUpDuringATransaction) {
+    TestWorkshop colleague(folder(), sample::kStorekeeper);
+    Cursor& theirs = colleague.session().open(context().dataPath("sklady\\spkarty"));
+    const Transaction transaction(session());
+    table("skarty").insert();
+    theirs.insert();
+    EXPECT_EQ(theirs.integer("id"), table("skarty").integer("id") + 1);
+}
+
+TEST_F(StandInHost, ASecondCopyIsASecondUserWithItsOwnFolders) {
+    const auto second = startCopy();
+    const HostConfiguration& mine = *context().goQV;
+    EXPECT_EQ(second->context().goQV->uzi_id, sample::kStorekeeper);
+    EXPECT_NE(second->context().goQV->cfl_appdata, mine.cfl_appdata);
+    EXPECT_NE(startCopy(sample::kAdvisor)->context().goQV->cfl_temproot, mine.cfl_temproot);
+    EXPECT_EQ(errorNumberOf([&] { startCopy(42); }), kNameNotFound);
+}
+
+TEST_F(StandInHost, TheApprenticeOnlyReads) {
+    TestWorkshop apprentice(folder(), sample::kApprentice);
+    const HostConfiguration& restricted = *apprentice.context().goQV;
+    EXPECT_EQ(context().goQV->upp_pos(2, 3, 0, 1), Right::Edit);
+    EXPECT_TRUE(context().goQV->upp_posQV(220));
+    EXPECT_EQ(restricted.upp_pos(2, 1, 0, 1), Right::ReadOnly);
+    EXPECT_FALSE(restricted.upp_posQV(220));
+    EXPECT_EQ(errorNumberOf([&] { apprentice.host().selectWarehouse(3); }), kNameNotFound);
+}
+
+TEST_F(StandInHost, RemembersTheUsersWarehouse) {
+    host().selectWarehouse(2);
+    context().goSklad->save_inf();
+    EXPECT_EQ(startCopy(sample::kAdvisor)->context().goSklad->znacka_id, 7);
+    EXPECT_EQ(startCopy(sample::kStorekeeper)->context().goSklad->sklad_id, sample::kMainWarehouse);
+}
+
+TEST_F(StandInHost, TheSettingsFileHoldsOverTheShippedValues) {
+    const QString path = host().folders().settingsFile();
+    files().writeAll(path, "[GOQV]\r\nlProvozovny = 1\r\n");
+    const auto copy = startCopy();
+    EXPECT_TRUE(copy->context().goQV->lProvozovny);
+    EXPECT_EQ(copy->context().goQV->ats_dph(1), 21);
+
+    for (const auto& [content, number] :
+         {std::pair{"[goQV]\nf_id=dva", kTypeMismatch}, {"[goQV\n", kSyntaxError}}) {
+        files().writeAll(path, content);
+        EXPECT_EQ(errorNumberOf([&] { startCopy(); }), number) << content;
+    }
+}
+
+TEST_F(StandInHost, LogsEveryErrorAndShowsThoseThatAreNotSilenced) {
+    ErrorLog goEr(context(), host().folders().errorLog());
+    context().goEr = &goEr;
+    context().log(Error(kRecordLocked, "Tichá\nchyba"));
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(context().goApp->ierror, kRecordLocked);
+
+    context().report(Error(kReadFailed, "Hlasitá chyba"), "frmucty");
+    const QList<QByteArray> lines = files().readAll(host().folders().errorLog()).trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_THAT(lines[0].toStdString(), HasSubstr("PORADCE\tChyba 109"));
+    EXPECT_THAT(lines[1].toStdString(), HasSubstr("frmucty"));
+
+    faults().failAt(1);
+    context().report(Error(kReadFailed, "Plný disk"));
+    const QStringList shown = desktop.takeTexts();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_THAT(shown[1].toStdString(),
+                testing::AllOf(HasSubstr("Plný disk"), HasSubstr("nepodařilo zapsat")));
+}
+
+}  // namespace
+}  // namespace dms
