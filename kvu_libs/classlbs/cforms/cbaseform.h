@@ -200,12 +200,15 @@ private:
     QString databaseText(const QString& stored);
     void bindFieldColumns(const Cursor& table, const FieldPairs& laChange);
     void captionDesignedColumns();
+    Cursor& filteredTable() const;
     void applyFilter(bool fromFirstRow);
 
     QHBoxLayout* barRow_ = nullptr;
     std::map<SortingGrid*, ColumnSet> columnSets_;
     RowPredicate restriction_;
+    RowPredicate listFilter_;  ///< the list, as it was last applied
     std::vector<DetachedColumn> laScreen_;
+    int renamedColumn_ = 0;  ///< a click that ends the renaming may already have made another one current
     bool wasShown_ = false;
 };
 

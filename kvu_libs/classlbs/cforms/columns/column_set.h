@@ -51,6 +51,8 @@ private:
     struct Design;
 
     void rememberDesigns();
+    /// Makes the column a plain one that shows the entry.
+    void assign(SortingColumn& column, const ColumnEntry& entry);
     const Design* designOf(const QString& source) const;
     SortingColumn& spareColumn(const std::vector<ColumnEntry>& entries, int firstSpare);
     SortingColumn& showEntry(const ColumnEntry& entry, const std::vector<ColumnEntry>& entries,

@@ -1,0 +1,182 @@
+#include "kvu_libs/classlbs/cforms/cbaseform.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+
+#include "kvu_libs/classlbs/ccontrols/data_controls.h"
+#include "platform/values/text.h"
+
+namespace dms {
+namespace {
+
+constexpr int kBarGap = 2;
+
+template <class Kind>
+void forEachInside(QWidget& object, const std::function<void(Kind&)>& visit) {
+    if (auto* found = dynamic_cast<Kind*>(&object))
+        visit(*found);
+    for (Control* member : controlsIn(object))
+        forEachInside(member->widget(), visit);
+}
+
+QString errorReport(const Error& error, const QString& form) {
+    const auto padded = [](int number) { return padLeft(QString::number(number), 5); };
+    return QString(
+               "Chyba objektu\r\n\r\n\t%1\r\n\r\n"
+               "Událost / Metoda: \r\n\r\n\t%2\r\n\r\n"
+               "Na řádku:\t%3\r\n"
+               "Číslo řádku:\t%4\r\n\r\n"
+               "Popis chyby:\t%5\r\n"
+               "Číslo chyby:\t%6")
+        .arg(form, upper(error.procedure().section("::", -1)), error.procedure(), padded(error.line()),
+             error.text(), padded(error.number()));
+}
+
+/// Puts the buttons of a row behind everything else in the form's tab order.
+void tabLast(QWidget& form, const QLayout& row) {
+    for (int place = 0; place < row.count(); ++place) {
+        QWidget* member = row.itemAt(place)->widget();
+        if (!member)
+            continue;
+        auto stops = member->findChildren<QWidget*>() << member;
+        stops.removeIf([](const QWidget* stop) { return !(stop->focusPolicy() & Qt::TabFocus); });
+        std::ranges::stable_sort(stops, {}, &QWidget::x);
+        for (QWidget* stop : stops) {
+            QWidget* last = form.previousInFocusChain();
+            while (last != stop && last->focusPolicy() == Qt::NoFocus)
+                last = last->previousInFocusChain();
+            if (last != stop)
+                QWidget::setTabOrder(last, stop);
+        }
+    }
+}
+
+}  // namespace
+
+cbaseform::cbaseform(Context& caller, const QString& name, Session session)
+    : Form(caller, name, session), EditState(static_cast<QWidget&>(*this)) {
+    setWindowTitle(text("KVU40"));
+    setWindowIcon(QApplication::windowIcon());
+}
+
+void cbaseform::createMembers() {
+    Ccmdok = new ccmdok(this);
+    Ccmdstorno = new ccmdstorno(this);
+    setCancelButton(Ccmdstorno);
+    createTools();
+
+    body = new QVBoxLayout;
+    barRow_ = new QHBoxLayout;
+    barRow_->setSpacing(kBarGap);
+    barRow_->addStretch();
+    buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(Ccmdok);
+    buttonRow->addWidget(Ccmdstorno);
+
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(body, 1);
+    all->addLayout(barRow_);
+    all->addLayout(buttonRow);
+}
+
+bool cbaseform::Init() {
+    opr_grd(*this);
+    return true;
+}
+
+void cbaseform::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (std::exchange(wasShown_, true))
+        return;
+    // These are made before a subclass's controls, but stand below them.
+    tabLast(*this, *barRow_);
+    tabLast(*this, *buttonRow);
+}
+
+void cbaseform::opr_grd(QWidget& loObject) {
+    forEachInside<Grid>(loObject,
+                        [](Grid& grid) { grid.setVerticalScrollMode(QAbstractItemView::ScrollPerItem); });
+}
+
+void cbaseform::lblspace(QWidget& loObject) {
+    forEachInside<clabelbold>(loObject, &clabelbold::frameCaption);
+}
+
+void cbaseform::recordError(const Error& error) {
+    toErr.llError = true;
+    toErr.lnError = error.number();
+    toErr.lcMessage = error.text();
+}
+
+void cbaseform::handleError(const Error& error) {
+    Desktop& desktop = context().desktop;
+    if (toErr.lnStav == ErrorRecord::kRecordOnly)
+        recordError(error);
+    else if (context().goEr)
+        Form::handleError(error);
+    else
+        desktop.show({errorReport(error, objectName()), desktop.applicationCaption(), Icon::Stop});
+}
+
+void cbaseform::setobjects(QWidget& loObject, ControlState lnStav, bool llSave, int ln_upp_1id,
+                           int ln_upp_2id, int ln_upp_3id) {
+    applyControlState(loObject, lnStav, llSave, [&](int item) {
+        return context().configuration().upp_pos(ln_upp_1id, ln_upp_2id, ln_upp_3id, item);
+    });
+}
+
+void cbaseform::setbuttons(ButtonBar& loObject, const QString& lcButtons, std::optional<int> lnPozice) {
+    std::vector<int> numbers;
+    for (const QString& number : trim(lcButtons).split(u',', Qt::SkipEmptyParts))
+        numbers.push_back(number.toInt());
+    loObject.showButtons(numbers);
+    if (!numbers.empty())
+        placeBar(loObject, lnPozice);
+}
+
+void cbaseform::addBar(QWidget* bar) {
+    // Each has a gap of its own in front, which placeBar() widens.
+    barRow_->insertSpacing(barRow_->count() - 1, 0);
+    barRow_->insertWidget(barRow_->count() - 1, bar);
+}
+
+void cbaseform::placeBar(QWidget& bar, std::optional<int> left) {
+    const int place = barRow_->indexOf(&bar);
+    if (place < 0) {
+        bar.move(left.value_or(bar.x()), bar.y());
+        return;
+    }
+    const auto setGap = [&](int width) {
+        barRow_->itemAt(place - 1)->spacerItem()->changeSize(width, 0, QSizePolicy::Fixed);
+        barRow_->invalidate();
+        layout()->invalidate();
+        layout()->activate();
+    };
+    setGap(0);
+    if (left && *left > bar.x())
+        setGap(*left - bar.x());
+}
+
+Cursor& cbaseform::currentTable() const {
+    if (Cursor* table = session().selected())
+        return *table;
+    throw Error(kNoTableSelected, "Není vybrána žádná tabulka.");
+}
+
+SortingGrid& cbaseform::mainGrid() const {
+    if (!toGrid)
+        throw Error(kNameNotFound, "Formulář nemá seznam.", objectName());
+    return *toGrid;
+}
+
+bool cbaseform::confirms(const QString& question, const QString& title) const {
+    return context().desktop.show({question, title, Icon::Question, Buttons::YesNo}) == Answer::Yes;
+}
+
+void cbaseform::followCurrentRow() {
+    grdafterrowcolchange();
+    refresh();
+}
+
+}  // namespace dms

@@ -1,0 +1,118 @@
+#include <QScopeGuard>
+
+#include "kvu_libs/classlbs/cforms/cbaseform.h"
+#include "kvu_libs/classlbs/cforms/filter/cgrid_qfilter.h"
+#include "platform/values/text.h"
+
+namespace dms {
+namespace {
+
+QStringList sourcesOf(const SortingGrid& grid) {
+    QStringList sources;
+    for (const SortingColumn* column : grid.columns())
+        sources << trim(column->controlSource);
+    return sources;
+}
+
+}  // namespace
+
+void cbaseform::grdfilter(bool llSet) {
+    save_fcegrd();
+    const auto bindAgain = qScopeGuard([this] { load_fcegrd(); });
+    if (llSet || !loFiltrCmb || !loFiltrCmb->llStav)
+        grdquickfilter();
+    else
+        delfilter("ALL");
+}
+
+void cbaseform::grdquickfilter() {
+    SortingColumn* column = mainGrid().loAktColumn();
+    const auto condition = column ? cfilter_par(*column) : std::nullopt;
+    if (!condition)
+        return mainGrid().setFocus();
+    if (lacFilter.size() == FilterList::kSlots)
+        context().desktop.notice("Filtr již má nejvyšší možný počet podmínek.");
+    addfilter(*condition);
+}
+
+void cbaseform::addfilter(const FilterEntry& loFilter) {
+    lacFilter.add(loFilter);
+    applyFilter(true);
+}
+
+void cbaseform::delfilter(const QString& text) {
+    if (text == "ALL")
+        lacFilter.clear();
+    else if (!lacFilter.remove(text))
+        return;
+    applyFilter(false);
+}
+
+void cbaseform::restrictRows(RowPredicate restriction) {
+    restriction_ = std::move(restriction);
+    filteredTable().setFilter(allOf({restriction_, listFilter_}));
+    filteredTable().first();
+    followCurrentRow();
+}
+
+Cursor& cbaseform::filteredTable() const {
+    return toGrid && toGrid->source() ? *toGrid->source() : currentTable();
+}
+
+void cbaseform::applyFilter(bool fromFirstRow) {
+    SortingGrid& grid = mainGrid();
+    Cursor& table = filteredTable();
+    lcFilter = lacFilter.text();
+    grid.lnMaxFiltr = lacFilter.size();
+    // A list that cannot be applied leaves the filter before it in force, and the button removes both.
+    guarded([&] {
+        RowPredicate filter = lacFilter.predicate(context(), table, sourcesOf(grid));
+        if (filter && !table.atEnd())
+            filter(table);  // an expression that is no condition fails here, not while the grid paints
+        listFilter_ = std::move(filter);
+        table.setFilter(allOf({restriction_, listFilter_}));
+        if (fromFirstRow)
+            table.first();
+    });
+    if (loFiltrCmb) {
+        loFiltrCmb->llStav = !lcFilter.isEmpty();
+        loFiltrCmb->setPicture(loFiltrCmb->llStav ? "FILTER_DS.BMP" : "FILTERS.BMP");
+    }
+    grid.setFocus();
+    followCurrentRow();
+}
+
+void cbaseform::save_fcegrd(bool llNoLock) {
+    laScreen_.clear();
+    for (SortingColumn* column : mainGrid().columns()) {
+        if (column->controlSource.contains("ActiveForm", Qt::CaseInsensitive))
+            laScreen_.push_back({column->number(), std::exchange(column->controlSource, {})});
+    }
+    if (!llNoLock && !laScreen_.empty())
+        setUpdatesEnabled(false);
+}
+
+void cbaseform::load_fcegrd() {
+    for (const DetachedColumn& detached : std::exchange(laScreen_, {})) {
+        SortingColumn& column = mainGrid().column(detached.number);
+        column.controlSource = detached.controlSource;
+        column.llFormat = true;
+    }
+    setUpdatesEnabled(true);
+    refresh();
+}
+
+void cbaseform::grdfind() {
+    SortingGrid& grid = mainGrid();
+    SortingColumn* column = grid.loAktColumn();
+    if (!column || !grid.source())
+        return;
+    grid.setFocus();
+    grid.tnFindRow = grid.source()->recordNumber();
+    grid.tnFindCol = column->columnOrder();
+    searchColumn(*column);
+    grid.focusColumn(*grid.loAktColumn());
+    followCurrentRow();
+}
+
+}  // namespace dms
