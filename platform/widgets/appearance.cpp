@@ -19,6 +19,7 @@ namespace {
 constexpr auto kPlainFamily = "Liberation Sans";
 constexpr int kPlainPoints = 10;
 constexpr QRgb kReadOnlyBase = 0xf3f4f6;
+constexpr QRgb kGridLines = 0xffdde0e5;
 
 /// Fusion with a little more air, drop-down lists that drop down, and read-only boxes that look it.
 class SuiteStyle : public QProxyStyle {
@@ -30,6 +31,8 @@ public:
         if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons ||
             hint == SH_EtchDisabledText || hint == SH_ItemView_ActivateItemOnSingleClick)
             return false;
+        if (hint == SH_Table_GridLineColor)
+            return static_cast<int>(kGridLines);
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
 

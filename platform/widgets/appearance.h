@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QMap>
 
 class QWidget;
 
@@ -14,7 +15,8 @@ void setUpAppearance();
 /// The theme icon that stands for one of the suite's picture names, such as "Sklad1.bmp": folder, extension
 /// and letter case do not count. Throws kNameNotFound for a name that the table in pictures.cpp lacks.
 QIcon picture(const QString& name);
-QStringList pictureNames();
+/// That table: for each picture name, the name of its theme icon or the one character that is drawn for it.
+QMap<QString, QString> pictureTable();
 
 /// A font by the name that the suite stores, with a fitting substitute where it is not installed.
 QFont suiteFont(const QString& family, int points, bool bold = false, bool italic = false);

@@ -122,11 +122,11 @@ QIcon picture(const QString& name) {
     return icon.size() == 1 ? characterIcon(icon) : QIcon::fromTheme(icon);
 }
 
-QStringList pictureNames() {
-    QStringList names;
+QMap<QString, QString> pictureTable() {
+    QMap<QString, QString> table;
     for (const PictureEntry& entry : kPictures)
-        names << entry.name;
-    return names;
+        table[entry.name] = entry.icon;
+    return table;
 }
 
 }  // namespace dms

@@ -287,8 +287,12 @@ void Grid::paintLockedColumns() {
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {
+    const int row = currentIndex().row();
+    const int placeInView = row - verticalScrollBar()->value();
     stretchColumns();
     QTableView::resizeEvent(event);
+    if (placeInView >= 0 && placeInView * rowHeights() < event->oldSize().height())
+        revealRow(row);
     noteShift();
 }
 

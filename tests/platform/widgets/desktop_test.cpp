@@ -42,11 +42,11 @@ TEST(RealDesktop, ANoticeGoesWithTheNextKey) {
 }
 
 TEST(Pictures, EveryNameHasARealIcon) {
-    for (const QString& name : pictureNames()) {
+    for (const auto& [name, themeIcon] : pictureTable().toStdMap()) {
         const QIcon icon = picture("..\\graphics\\" + name.toUpper() + ".BMP");
         EXPECT_FALSE(icon.pixmap(16).isNull()) << name.toStdString();
         // The theme answers a name that it lacks with a more general icon.
-        EXPECT_TRUE(icon.name().isEmpty() || QIcon::hasThemeIcon(icon.name())) << name.toStdString();
+        EXPECT_EQ(icon.name(), themeIcon.size() == 1 ? QString() : themeIcon);
     }
     EXPECT_EQ(errorNumberOf([] { picture("unknown.bmp"); }), kNameNotFound);
 }

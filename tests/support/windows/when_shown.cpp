@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "platform/values/text.h"
-#include "platform/widgets/appearance.h"
 #include "tests/support/windows/windows.h"
 
 namespace dms {
@@ -64,19 +63,9 @@ private:
     }
 };
 
-namespace {
-
-/// Window tests see what users see, and are watched from their start.
-class WindowEnvironment : public testing::Environment {
-    void SetUp() override {
-        setUpAppearance();
-        WindowWatcher::instance();
-    }
-};
-
-const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new WindowEnvironment);
-
-}  // namespace
+void watchWindows() {
+    WindowWatcher::instance();
+}
 
 WhenShown::~WhenShown() {
     std::erase(WindowWatcher::instance().waiting, this);

@@ -52,4 +52,7 @@ private:
     bool appeared_ = false;
 };
 
+/// Starts the watch for modal windows that nobody waits for. The driver does this before the first test.
+void watchWindows();
+
 }  // namespace dms

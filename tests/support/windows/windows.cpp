@@ -7,11 +7,26 @@
 #include <QTest>
 #include <QWindow>
 
+#include "platform/widgets/appearance.h"
 #include "platform/widgets/controls/choices.h"
 #include "platform/widgets/grid/grid_model.h"
 
 namespace dms {
 namespace {
+
+/// Window tests see what users see, and are watched from their start.
+class WindowEnvironment : public testing::Environment {
+    void SetUp() override {
+        setUpAppearance();
+        watchWindows();
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {
+            if (!text.startsWith("This plugin does not support"))  // the offscreen platform's chatter
+                fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, where, text)));
+        });
+    }
+};
+
+const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new WindowEnvironment);
 
 [[noreturn]] void cannot(const QString& what, const QWidget& widget) {
     throw Error(kOperationFailed, QString("cannot %1: %2").arg(what, widget.objectName()));
