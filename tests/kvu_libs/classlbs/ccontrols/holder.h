@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QApplication>
 #include <QBoxLayout>
 
 #include "kvu_libs/classlbs/ccontrols/grids/sorting_grid.h"
+#include "platform/widgets/controls/button.h"
 #include "tests/support/windows/windows.h"
 #include "tests/support/workshop/test_workshop.h"
 

@@ -1,0 +1,95 @@
+// A header click and a search by typing on a price list of a million rows, against one pass over the table.
+#include <QApplication>
+#include <QBoxLayout>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "host/workshop/sample_data/install.h"
+#include "host/workshop/workshop.h"
+#include "kvu_libs/classlbs/ccnts/cntordermark.h"
+#include "kvu_libs/classlbs/ccontrols/grids/cgrid.h"
+#include "platform/widgets/desktop/qt_desktop.h"
+#include "platform/widgets/desktop/system_clock.h"
+
+namespace dms {
+namespace {
+
+constexpr qint64 kRows = 1'000'000;
+
+void makePriceList(DataSession& session, const QString& path) {
+    Cursor& prices = session.createTable(path, {Structure::parse("sjkpov C(20), snazev C(40), scena N(12,2)")},
+                                         {.alias = "cenik", .exclusive = true});
+    for (qint64 row = 0; row < kRows; ++row) {
+        const Value values[] = {QString("KV%1").arg(row * 7919 % kRows, 7, 10, QChar(u'0')),
+                                QString("Díl %1").arg(row * 104729 % kRows), row % 5000};
+        prices.insertRow(values);
+    }
+    prices.addTag({"cislo", "sjkpov"});
+    prices.addTag({"nazev", "snazev"});
+    session.close("cenik");
+    session.open(path, {.alias = "cenik", .readOnly = true});
+}
+
+struct PriceListForm : Form {
+    explicit PriceListForm(Context& context) : Form(context, "cenik") {}
+
+    void createMembers() override {
+        grid = new cgrid(this);
+        grid->setRecordSource("cenik");
+        grid->column(1).controlSource = "sjkpov";
+        grid->column(1).lcOrder = "cislo";
+        grid->column(2).controlSource = "snazev";
+        grid->column(2).lcOrder = "nazev";
+        new cntordermark(this);
+        (new QVBoxLayout(this))->addWidget(grid);
+        resize(900, 600);
+    }
+
+    cgrid* grid = nullptr;
+};
+
+/// Until the window has been painted.
+double millisecondsOf(const std::function<void()>& action) {
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    QApplication::processEvents();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+int measure() {
+    const QTemporaryDir folder;
+    const WorkshopFolders folders(folder.path());
+    SystemClock clock;
+    QtDesktop desktop;
+    installSampleData(folders, clock.now(), Durability::Throwaway);
+    FileSystem files(folders.program());
+    Workshop host(folders, files, desktop, clock);
+    makePriceList(host.session(), folder.filePath("cenik.dbf"));
+    const Cursor& prices = host.session().cursor("cenik");
+
+    const auto form = createForm<PriceListForm>(host.context());
+    cgrid& grid = *form->grid;
+    millisecondsOf([&] { form->show(); });
+
+    const double scan = millisecondsOf([&] { prices.forEach([](const Row& row) { row.text("sjkpov"); }); });
+    double click = 0;
+    for (const int column : {2, 2, 2, 1})
+        click = std::max(click, millisecondsOf([&] { grid.setorder(grid.column(column)); }));
+    double key = 0;
+    for (const QChar typed : QString("KV0987654"))
+        key = std::max(key, millisecondsOf([&] { grid.grdfindret(typed, grid.column(1)); }));
+
+    std::printf("grid_table_scan_ms %.1f\ngrid_header_click_ms %.1f\ngrid_typed_key_ms %.1f\n", scan, click, key);
+    std::printf("grid_header_click_per_scan %.3f\ngrid_typed_key_per_scan %.3f\n", click / scan, key / scan);
+    return prices.text("sjkpov") == "KV0987654" ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace dms
+
+int main(int argc, char** argv) {
+    const QApplication application(argc, argv);
+    return dms::measure();
+}
