@@ -18,8 +18,9 @@ namespace {
 constexpr qint64 kRows = 1'000'000;
 
 void makePriceList(DataSession& session, const QString& path) {
-    Cursor& prices = session.createTable(path, {Structure::parse("sjkpov C(20), snazev C(40), scena N(12,2)")},
-                                         {.alias = "cenik", .exclusive = true});
+    Cursor& prices =
+        session.createTable(path, {Structure::parse("sjkpov C(20), snazev C(40), scena N(12,2)")},
+                            {.alias = "cenik", .exclusive = true});
     for (qint64 row = 0; row < kRows; ++row) {
         const Value values[] = {QString("KV%1").arg(row * 7919 % kRows, 7, 10, QChar(u'0')),
                                 QString("Díl %1").arg(row * 104729 % kRows), row % 5000};
@@ -81,7 +82,8 @@ int measure() {
     for (const QChar typed : QString("KV0987654"))
         key = std::max(key, millisecondsOf([&] { grid.grdfindret(typed, grid.column(1)); }));
 
-    std::printf("grid_table_scan_ms %.1f\ngrid_header_click_ms %.1f\ngrid_typed_key_ms %.1f\n", scan, click, key);
+    std::printf("grid_table_scan_ms %.1f\ngrid_header_click_ms %.1f\ngrid_typed_key_ms %.1f\n", scan, click,
+                key);
     std::printf("grid_header_click_per_scan %.3f\ngrid_typed_key_per_scan %.3f\n", click / scan, key / scan);
     return prices.text("sjkpov") == "KV0987654" ? 0 : 1;
 }

@@ -36,7 +36,8 @@ Item* menuItem(QWidget* parent, const QString& caption, const QString& barName =
 }
 
 /// Each row is a caption and the name of its sub-bar.
-QWidget* menuBar(QWidget* holder, const QString& name, std::initializer_list<std::pair<QString, QString>> rows) {
+QWidget* menuBar(QWidget* holder, const QString& name,
+                 std::initializer_list<std::pair<QString, QString>> rows) {
     auto* bar = new cshape3d(holder, name);
     auto* column = new QVBoxLayout(bar);
     for (const auto& [caption, subBar] : rows)
@@ -67,7 +68,8 @@ bool ControlGallery::Load() {
     private_setcollection(context());
     const Structure fields = Structure::parse(
         "sjkpov C(20), snazev C(40), skusy N(10,2), sjedno C(5), sprocena N(12,2), scarkod C(20), kdy D");
-    const std::vector<Tag> tags{{"cislo", "sjkpov"}, {"nazev", "UPPER(snazev)"}, {"cena", "STR(sprocena,12,2)"}};
+    const std::vector<Tag> tags{
+        {"cislo", "sjkpov"}, {"nazev", "UPPER(snazev)"}, {"cena", "STR(sprocena,12,2)"}};
     Cursor& copy = session().createCursor("vsklad", fields, tags);
     copy.appendFrom(stock_);
     copy.first();
@@ -115,7 +117,8 @@ void ControlGallery::fillFields(QWidget& page) {
     const std::vector<Choice> units{{"ks"}, {"l"}, {"sada"}};
 
     rows->addRow(new clabelbold(&page, {}, "Skladová položka"));
-    add("Číslo dílu (jen ke kopírování)", new ctextbox(&page, "txtCislo", "vsklad.sjkpov"))->setEnabled(false);
+    add("Číslo dílu (jen ke kopírování)", new ctextbox(&page, "txtCislo", "vsklad.sjkpov"))
+        ->setEnabled(false);
     add("Název", new ctextbox(&page, "txtNazev", "vsklad.snazev"));
     add("Cena (K otevře kalkulačku)", new ctextbox(&page, "txtCena", "vsklad.sprocena"));
     add("Jednotka", new ccombobox(&page, "cboJednotka", "vsklad.sjedno"))->setChoices(units);
@@ -133,10 +136,11 @@ void ControlGallery::fillFields(QWidget& page) {
 void ControlGallery::fillButtons(QWidget& page) {
     QWidget* const in = &page;
     auto* column = new QVBoxLayout(in);
-    column->addLayout(sideBySide({new ccmdobecny(in), new ccmdnew(in), new ccmdedit(in), new ccmddelete(in),
-                                  new ccmdsave(in), new ccmdrevert(in), new ccmdtext(in), new ccmdchyby(in)}));
-    column->addLayout(sideBySide({new ccmdprint(in), new ccmdview(in), new ccmdgraph(in), new ccmddispatch(in),
-                                  new ccmdfordispatch(in), new ccmdstavy(in)}));
+    column->addLayout(
+        sideBySide({new ccmdobecny(in), new ccmdnew(in), new ccmdedit(in), new ccmddelete(in),
+                    new ccmdsave(in), new ccmdrevert(in), new ccmdtext(in), new ccmdchyby(in)}));
+    column->addLayout(sideBySide({new ccmdprint(in), new ccmdview(in), new ccmdgraph(in),
+                                  new ccmddispatch(in), new ccmdfordispatch(in), new ccmdstavy(in)}));
     column->addLayout(sideBySide({new cmdselectall(in), new cmdunselectall(in), new ccmdvyber(in),
                                   new ccmdprop(in), new ccmdfind(in)}));
     for (Control* control : controlsIn(page)) {
@@ -220,7 +224,8 @@ void ControlGallery::fillGrid(QWidget& page, SortingGrid& grid) {
 
 void ControlGallery::objlostfocus(const ValueChange& change) {
     note(QString("objlostfocus %1: %2 → %3")
-             .arg(change.control.widget().objectName(), displayText(change.lcOldValue, {}, context().formats()),
+             .arg(change.control.widget().objectName(),
+                  displayText(change.lcOldValue, {}, context().formats()),
                   displayText(change.value, {}, context().formats()))
              .simplified());
 }
@@ -254,7 +259,8 @@ void ControlGallery::renamecolumn1(SortingGrid& grid) {
 }
 
 void ControlGallery::note(const QString& event) {
-    lastEvent_->setText(fontMetrics().elidedText("Poslední událost: " + event, Qt::ElideRight, lastEvent_->width()));
+    lastEvent_->setText(
+        fontMetrics().elidedText("Poslední událost: " + event, Qt::ElideRight, lastEvent_->width()));
 }
 
 }  // namespace dms

@@ -73,7 +73,8 @@ bool CellEditor::KeyPress(const QKeyEvent& key) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            grid_.writeEntry();
+            if (grid_.writeEntry())
+                grid_.CellEntered();
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down:

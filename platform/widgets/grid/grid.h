@@ -99,6 +99,8 @@ protected:
     /// The user has changed the current cell, which held `valueOnEntry` when it was entered. The column's
     /// onChange follows.
     virtual void CellChange(GridColumn&, const Value& /*valueOnEntry*/) {}
+    /// Enter has ended the typing in the current cell. KeyPress sees no key that is typed into a cell.
+    virtual void CellEntered() {}
     /// The user has dragged the column to another place.
     virtual void ColumnMoved(GridColumn&) {}
     /// See onColumnsShifted.

@@ -15,10 +15,6 @@ constexpr int kTextMargin = 10;
 /// A caption's margin together with the room for the sort mark.
 constexpr int kSortMarkMargin = 30;
 
-QFont headerFont() {
-    return suiteFont("Tahoma", 10);
-}
-
 QString measuredText(const Value& value, const Formats& formats) {
     if (!value.is(Value::Type::Number))
         return trim(displayText(value, {}, formats));
@@ -63,8 +59,7 @@ int fittingWidth(const SortingColumn& column, int widestValue) {
 
 cgrid::cgrid(QWidget* parent, const QString& name) : SortingGrid(parent, name) {
     addBlankColumns(kColumns);
-    // Higher only where the font that stands in for the header's would be clipped.
-    setHeaderHeight(std::max(kHeaderHeight, QFontMetrics(headerFont()).height() + 3));
+    setHeaderHeight(kHeaderHeight);
     // An action is announced before the bar has moved.
     connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
         QTimer::singleShot(0, this, [this] { form().guarded([this] { followScrolling(); }); });
@@ -73,17 +68,17 @@ cgrid::cgrid(QWidget* parent, const QString& name) : SortingGrid(parent, name) {
 
 void cgrid::Init() {
     SortingGrid::Init();
-    const QFont font = headerFont();
+    const QFont font = suiteFont("Tahoma", 10);
     for (SortingColumn* each : columns()) {
         each->header.backColor = kLightColour;
         each->header.font = font;
     }
 }
 
-bool cgrid::KeyPress(const QKeyEvent& key) {
-    auto* ok = isEnterKey(key) ? findMember<Button>(form(), "Ccmdok") : nullptr;
+bool cgrid::enterPressed() {
+    auto* ok = findMember<Button>(form(), "Ccmdok");
     if (!ok)
-        return SortingGrid::KeyPress(key);
+        return false;
     if (ok->isEnabled())
         ok->Click();
     return true;

@@ -19,7 +19,7 @@ public:
 
 protected:
     void Init() override;
-    bool KeyPress(const QKeyEvent& key) override;
+    bool enterPressed() override;
     void HeaderRightClick(GridColumn& column) override;
     void CellClick(GridColumn& column) override;
     void CellDblClick(GridColumn& column) override;

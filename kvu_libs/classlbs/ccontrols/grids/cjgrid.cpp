@@ -38,10 +38,11 @@ void cjgrid::setorder(SortingColumn& column) {
         SortingGrid::setorder(column);
 }
 
-bool cjgrid::KeyPress(const QKeyEvent& key) {
-    DataControl* field = isEnterKey(key) && activeColumn() ? fieldOf(*activeColumn()) : nullptr;
+bool cjgrid::enterPressed() {
+    DataControl* field = activeColumn() ? fieldOf(*activeColumn()) : nullptr;
     if (!field)
-        return SortingGrid::KeyPress(key);
+        return false;
+    field->refresh();  // the cell may have just been changed
     field->widget().setFocus();
     return true;
 }

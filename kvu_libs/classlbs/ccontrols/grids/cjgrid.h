@@ -19,7 +19,7 @@ protected:
     bool isSearchable(QChar key) const override { return key == u' ' || SortingGrid::isSearchable(key); }
 
     void Init() override;
-    bool KeyPress(const QKeyEvent& key) override;
+    bool enterPressed() override;
     void CellChange(GridColumn& column, const Value& valueOnEntry) override;
 };
 

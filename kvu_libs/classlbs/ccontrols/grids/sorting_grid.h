@@ -95,12 +95,16 @@ protected:
     virtual bool isSearchable(QChar key) const { return key.isLetterOrNumber(); }
     /// What a new search text starts with.
     virtual QString searchPrefix() const { return {}; }
+    /// What Enter does in a cell; false leaves the key to the grid.
+    virtual bool enterPressed() { return false; }
     /// Makes the column current, notes the value and runs the context menu.
     void showMenu(GridColumn& column, const Value& filterValue);
 
     std::unique_ptr<GridColumn> makeColumn() override;
     /// Notes `llAllowCell` and frames every caption with blanks.
     void Init() override;
+    bool KeyPress(const QKeyEvent& key) override { return isEnterKey(key) && enterPressed(); }
+    void CellEntered() override { enterPressed(); }
     void AfterRowColChange() override;
     void HeaderMouseDown(GridColumn& column) override;
     void HeaderClick(GridColumn& column) override;

@@ -41,6 +41,7 @@ ccntprubeh::ccntprubeh(QWidget* parent, const QString& name)
     column->setSpacing(kLineGap);
     for (QWidget* line : std::initializer_list<QWidget*>{lblPrubeh, lblMessage1, lblMessage2, cntProc})
         column->addWidget(line);
+    adjustSize();
 }
 
 void ccntprubeh::v_proc(double percent) {

@@ -31,9 +31,9 @@ TEST_F(Toolbars, ButtonsAndTheirTwinsCallTheForm) {
     auto& form = open(makeBars);
     member(form, "ccmdPrint").show();
     const std::pair<QString, QString> relays[] = {
-        {"cmdNew", "recnew"},   {"cmdEdit", "recedit"},     {"cmdDelete", "recdelete"},
-        {"cmdSave", "recsave"}, {"cmdRevert", "recrevert"}, {"cmdFind", "grdfind"},
-        {"cmdFilter", "grdfilter"}, {"cmdPrint", "grdprint"}, {"cmdProp", "grdproperties"},
+        {"cmdNew", "recnew"},       {"cmdEdit", "recedit"},     {"cmdDelete", "recdelete"},
+        {"cmdSave", "recsave"},     {"cmdRevert", "recrevert"}, {"cmdFind", "grdfind"},
+        {"cmdFilter", "grdfilter"}, {"cmdPrint", "grdprint"},   {"cmdProp", "grdproperties"},
     };
     for (const auto& [name, call] : relays) {
         click(form, 'c' + name);
@@ -52,15 +52,17 @@ TEST_F(Toolbars, TwinCannotReachADisabledOrHiddenAction) {
 
 TEST_F(Toolbars, ShowTheChosenButtonsInTheOrderOfTheList) {
     auto& form = open(makeBars);
-    EXPECT_THAT(shownFromLeft(member<ccmgtools>(form, "Ccmgtools")),
-                ElementsAre("ccmdFind", "ccmdFilter", "ccmdProp", "xcmdPrint", "xcmdFind", "xcmdProp", "xcmdFilter"));
+    EXPECT_THAT(
+        shownFromLeft(member<ccmgtools>(form, "Ccmgtools")),
+        ElementsAre("ccmdFind", "ccmdFilter", "ccmdProp", "xcmdPrint", "xcmdFind", "xcmdProp", "xcmdFilter"));
 
     auto& bar = member<ccmgedits>(form, "Ccmgedits");
     bar.showButtons({5, 2, 3});
     settle();
     EXPECT_THAT(shownFromLeft(bar), ElementsAre("ccmdRevert", "ccmdEdit", "ccmdDelete"));
     EXPECT_EQ(bar.ccmdRevert->pos(), QPoint(5, 5));
-    EXPECT_EQ(bar.width(), bar.ccmdRevert->width() + bar.ccmdEdit->width() + bar.ccmdDelete->width() + 3 * 2 + 10);
+    EXPECT_EQ(bar.width(),
+              bar.ccmdRevert->width() + bar.ccmdEdit->width() + bar.ccmdDelete->width() + 3 * 2 + 10);
 
     const int width = bar.width();
     bar.showButtons({5, 2, 3, 9});

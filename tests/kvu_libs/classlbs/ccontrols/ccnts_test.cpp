@@ -1,3 +1,5 @@
+#include <QTimer>
+
 #include "kvu_libs/classlbs/ccnts/basedatacontainer.h"
 #include "kvu_libs/classlbs/ccnts/cclose.h"
 #include "kvu_libs/classlbs/ccnts/cfg_serw.h"
@@ -38,12 +40,16 @@ TEST_F(SmallContainers, GovernorCountsAndTracksItsTable) {
 }
 
 TEST_F(SmallContainers, BarCodeDialogWritesNothingFromAnEmptyBox) {
-    Cursor& card = session().createCursor("vsklad", Structure::parse("sjkpov C(9), snazev C(9), scarkod C(13)"));
+    Cursor& card =
+        session().createCursor("vsklad", Structure::parse("sjkpov C(9), snazev C(9), scarkod C(13)"));
     card.insert();
     const struct {
         QString typed, button, stored;
-    } cases[] = {{"222", "Ccmdok", "222"},   {" ", "Ccmdok", "111"},       {"222", "Ccmddelete", ""},
-                 {" ", "Ccmddelete", "111"}, {"222", "Ccmdstorno", "111"}};
+    } cases[] = {{"222", "Ccmdok", "222"},
+                 {" ", "Ccmdok", "111"},
+                 {"222", "Ccmddelete", ""},
+                 {" ", "Ccmddelete", "111"},
+                 {"222", "Ccmdstorno", "111"}};
     for (const auto& step : cases) {
         card.set("scarkod", "111");
         const WhenShown dialog("cclose", [&](Form& form) {
@@ -61,7 +67,7 @@ struct CountingWarehouse : CurrentWarehouse {
     int saves = 0;
 };
 
-TEST_F(SmallContainers, FrameSetsTheDatesAndSavesTheWarehouseOnce) {
+TEST_F(SmallContainers, FrameSetsTheDatesAndEndsTheEventLoopWithOneSave) {
     CountingWarehouse warehouse;
     Context host = context();
     host.goSklad = &warehouse;
@@ -69,9 +75,11 @@ TEST_F(SmallContainers, FrameSetsTheDatesAndSavesTheWarehouseOnce) {
     cfg_serw frame(host);
     frame.start();
     EXPECT_EQ(dateText(QDate(2024, 12, 31), host.formats()), "31.12.2024");
-    EXPECT_THAT(frame.procedureLibraries(), testing::ElementsAre("obecne", "obecnevr", "obecnekv", "defclass"));
+    EXPECT_THAT(frame.procedureLibraries(),
+                testing::ElementsAre("obecne", "obecnevr", "obecnekv", "defclass"));
 
-    frame.shutDown();
+    QTimer::singleShot(0, [&frame] { frame.shutDown(); });
+    QApplication::exec();
     frame.shutDown();
     EXPECT_EQ(warehouse.saves, 1);
 }

@@ -38,8 +38,9 @@ TEST_F(DataControls, ReportEveryChangeWithTheValueOnEntry) {
     parts();
     auto& form = open(makeOneOfEach);
     changeEach(form);
-    EXPECT_THAT(form.takeCalls(), ElementsAre("text: c1 > x", "text: c1 > xy", "combo: ks > sada", "check: 0 > 1",
-                                              "edit:  > z", "spinner: 0 > 1", "options: 1 > 2"));
+    EXPECT_THAT(form.takeCalls(),
+                ElementsAre("text: c1 > x", "text: c1 > xy", "combo: ks > sada", "check: 0 > 1", "edit:  > z",
+                            "spinner: 0 > 1", "options: 1 > 2"));
     EXPECT_EQ(form.loLastCtrl, &member(form, "spinner"));
 
     enterText(form, "text", "q");
@@ -95,7 +96,8 @@ TEST_F(DataControls, RightClickCopiesTheValue) {
 }
 
 TEST_F(DataControls, DisabledBoxIsLentToTheMouseReadOnly) {
-    auto& box = member<ctextbox>(open([](Form& form) { put<ctextbox>(form, "box")->setValue("KV10"); }), "box");
+    auto& box =
+        member<ctextbox>(open([](Form& form) { put<ctextbox>(form, "box")->setValue("KV10"); }), "box");
     hover(box, false);
     box.setEnabled(false);
     hover(box);

@@ -22,7 +22,8 @@ protected:
     enum class Mark { With, Without };
 
     template <class G>
-    void openGrid(Mark withMark = Mark::With, const MakeMembers& more = [](Form&) {}) {
+    void openGrid(
+        Mark withMark = Mark::With, const MakeMembers& more = [](Form&) {}) {
         parts().setOrder({});
         parts().first();
         form = &open([&](Form& holder) {
@@ -46,7 +47,8 @@ protected:
 
     QString codes() const { return columnTexts(*grid, 1).join(' '); }
     QString arrow() const {
-        return QString(mark->imgAscending->isVisible() ? "up" : "") + (mark->imgDescending->isVisible() ? "down" : "");
+        return QString(mark->imgAscending->isVisible() ? "up" : "") +
+               (mark->imgDescending->isVisible() ? "down" : "");
     }
     /// Right-clicks and gives the names of the menu's entries.
     QStringList menuOf(const std::function<void()>& rightClick) {

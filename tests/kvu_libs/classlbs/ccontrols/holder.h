@@ -104,8 +104,9 @@ protected:
     Cursor& parts() {
         if (Cursor* made = session().find("dily"))
             return *made;
-        Cursor& parts = session().createCursor("dily", Structure::parse("kod C(6), nazev C(60), cena N(10,2), kdy D"),
-                                               {{"kod", "kod"}, {"nazev", "nazev"}});
+        Cursor& parts =
+            session().createCursor("dily", Structure::parse("kod C(6), nazev C(60), cena N(10,2), kdy D"),
+                                   {{"kod", "kod"}, {"nazev", "nazev"}});
         parts.insert({{"kod", "c1"}, {"nazev", "ab x"}, {"cena", 10}});
         parts.insert({{"kod", "a1"}, {"nazev", "cep"}, {"cena", 20}});
         parts.insert({{"kod", "d1"}, {"nazev", "aa"}, {"cena", 30}});

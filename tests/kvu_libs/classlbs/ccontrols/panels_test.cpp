@@ -15,7 +15,8 @@ using testing::IsEmpty;
 using Panels = HolderTest;
 
 TEST_F(Panels, ProgressBarFollowsTheUnroundedPercentage) {
-    auto& panel = member<ccntprubeh>(open([](Form& form) { put<ccntprubeh>(form)->setFixedWidth(700); }), "Ccntprubeh");
+    auto& panel =
+        member<ccntprubeh>(open([](Form& form) { put<ccntprubeh>(form)->setFixedWidth(700); }), "Ccntprubeh");
     const struct {
         double percent;
         QString label;
