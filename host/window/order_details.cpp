@@ -19,7 +19,8 @@ std::vector<RowList::Column> materialColumns(const QString& priceField) {
 OrderDetails::OrderDetails(DataSession& session) : session_(session) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
-    grid->addWidget(addPanel("Práce", "aopozice",
+    grid->setSpacing(10);
+    grid->addLayout(addPanel("Práce", "aopozice",
                              {{"Kód", "bpol"},
                               {"Popis", "btext1", {}, true},
                               {"Norma", "bnh", kQuantity},
@@ -27,21 +28,24 @@ OrderDetails::OrderDetails(DataSession& session) : session_(session) {
                               {"Sleva %", "bslevc", kDiscount},
                               {"Cena", "bkcnc", kAmount}}),
                     0, 0);
-    grid->addWidget(addPanel("Texty", "aotext", {{"Text", "t_poloz", {}, true}}), 0, 1);
-    grid->addWidget(addPanel("Rezervace", "skrezer", materialColumns("socena")), 1, 0);
-    grid->addWidget(addPanel("Nároky", "skkobjed", materialColumns("sprocena")), 1, 1);
+    grid->addLayout(addPanel("Texty", "aotext", {{"Text", "t_poloz", {}, true}}), 0, 1);
+    grid->addLayout(addPanel("Rezervace", "skrezer", materialColumns("socena")), 1, 0);
+    grid->addLayout(addPanel("Nároky", "skkobjed", materialColumns("sprocena")), 1, 1);
 }
 
-QWidget* OrderDetails::addPanel(const QString& title, const QString& alias,
+QLayout* OrderDetails::addPanel(const QString& title, const QString& alias,
                                 std::vector<RowList::Column> columns) {
-    auto* box = new QGroupBox(title);
+    auto* heading = new QLabel;
+    heading->setStyleSheet("font-weight: bold");
     auto* list = new RowList(alias, std::move(columns), session_.settings().formats);
     list->setSelectionMode(QAbstractItemView::NoSelection);
-    box->setFlat(true);
-    (new QVBoxLayout(box))->addWidget(list);
-    box->layout()->setContentsMargins({});
-    panels_.push_back({title, alias, box, list});
-    return box;
+    panels_.push_back({title, alias, heading, list});
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(3);
+    column->addWidget(heading);
+    column->addWidget(list);
+    return column;
 }
 
 void OrderDetails::showOrder(const QString& czak) {
@@ -51,7 +55,7 @@ void OrderDetails::showOrder(const QString& czak) {
             session_.cursor(panel.alias).forEach({{"czak", czak}}, [&](const Row& row) {
                 panel.list->add(row.record());
             });
-        panel.box->setTitle(QString("%1 (%2)").arg(panel.title).arg(panel.list->topLevelItemCount()));
+        panel.heading->setText(QString("%1 (%2)").arg(panel.title).arg(panel.list->topLevelItemCount()));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QGroupBox>
+#include <QLabel>
 
 #include "host/window/row_list.h"
 #include "platform/tables/data_session.h"
@@ -19,11 +19,11 @@ private:
     struct Panel {
         QString title;
         QString alias;
-        QGroupBox* box;
+        QLabel* heading;
         RowList* list;
     };
 
-    QWidget* addPanel(const QString& title, const QString& alias, std::vector<RowList::Column> columns);
+    QLayout* addPanel(const QString& title, const QString& alias, std::vector<RowList::Column> columns);
 
     DataSession& session_;
     std::vector<Panel> panels_;

@@ -1,9 +1,27 @@
 #include "host/window/row_list.h"
 
 #include <QHeaderView>
+#include <QProxyStyle>
 
 namespace dms {
 namespace {
+
+class AiryCells : public QProxyStyle {
+public:
+    AiryCells() : QProxyStyle("Fusion") {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return metric == PM_FocusFrameHMargin || metric == PM_HeaderMargin
+                   ? 6
+                   : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        return type == CT_ItemViewItem ? size + QSize(0, 6) : size;
+    }
+};
 
 Qt::Alignment alignmentOf(const RowList::Column& column) {
     return (column.numberPicture.isEmpty() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
@@ -18,7 +36,10 @@ RowList::RowList(const QString& name, std::vector<Column> columns, const Formats
     setUniformRowHeights(true);
     setAlternatingRowColors(true);
     setAllColumnsShowFocus(true);
-    setStyleSheet("QTreeView::item { padding: 2px 5px; }");
+    auto* airy = new AiryCells;
+    airy->setParent(this);
+    setStyle(airy);
+    header()->setStyle(airy);
     setColumnCount(static_cast<int>(columns_.size()));
     header()->setStretchLastSection(false);
     for (int i = 0; i < columnCount(); ++i) {

@@ -4,6 +4,7 @@
 
 #include "platform/os/paths.h"
 #include "platform/tables/guards.h"
+#include "platform/tables/transaction.h"
 #include "platform/values/error.h"
 
 namespace dms {
@@ -204,8 +205,10 @@ void makeDescribedTable(DataSession& session, const QString& folder, const Descr
         tables.own(table.container.isEmpty()
                        ? session.createTable(path, table.definition, options)
                        : session.createTableIn(container, stemOf(path), table.definition, options));
+    Transaction allAtOnce(session);  // far fewer writes than row by row
     for (const std::vector<Value>& row : table.rows)
         cursor.insertRow(row);
+    allAtOnce.commit();
 }
 
 }  // namespace dms
