@@ -70,8 +70,8 @@ public:
     virtual std::unique_ptr<comm_datatools> createDataTools(Context& context) = 0;
 
     // These two outlive any one data session, and get theirs with each call.
-    virtual std::unique_ptr<opodpory> createSupport() { return nullptr; }
-    virtual std::unique_ptr<sql_connection> createSqlConnection() { return nullptr; }
+    virtual std::unique_ptr<opodpory> createSupport(Context& context) = 0;
+    virtual std::unique_ptr<sql_connection> createSqlConnection(Context& context) = 0;
 };
 
 }  // namespace dms

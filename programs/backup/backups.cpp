@@ -80,7 +80,15 @@ bool ozaloha::fzaloha(const QString& mode, const BackupList& list) {
 std::optional<QString> ozaloha::chooseTarget() const {
     const QString name = "zaloha_" + context_.clock.now().toString("yyyy-MM-dd_HHmm") + ".zip";
     const QString proposed = context_.files().resolve(joinPath(context_.configuration().uzi_sloncc, name));
-    return context_.desktop.chooseFileToSave({kBackupTitle, proposed, "Archivy ZIP (*.zip)"});
+    const auto target = context_.desktop.chooseFileToSave({kBackupTitle, proposed, "Archivy ZIP (*.zip)"});
+    if (!target || !context_.files().isFile(*target))
+        return target;
+    const Answer answer = context_.desktop.show({.text = QString("Soubor %1 už existuje. Přepsat?").arg(*target),
+                                                 .title = kBackupTitle,
+                                                 .icon = Icon::Question,
+                                                 .buttons = Buttons::YesNo,
+                                                 .defaultButton = 1});
+    return answer == Answer::Yes ? target : std::nullopt;
 }
 
 void ozaloha::tell(const QString& text, Icon icon) const {

@@ -30,7 +30,7 @@ Tag tagOf(const SqlQuery::Index& index) {
 bool sql_func::sql_connect() {
     auto& connection = context_.variables.goConnectSQL;
     if (!connection)
-        connection = context_.siblings.createSqlConnection();
+        connection = context_.siblings.createSqlConnection(context_);
     if (!connection || !connection->dej_sql_connection() || connection->sql_handel <= 0)
         return fail("Chyba připojení na SQL databazi ! ");
     connection->dej_SQL_ZapisLog("Spuštiní aplikace PODPORY", "CEN");
@@ -81,7 +81,7 @@ void sql_func::addIndexes(Cursor& cursor, const SqlQuery& query) {
         try {
             const Tag tag = tagOf(index);
             cursor.addTag(tag);
-            cursor.setOrder({tag.name, tag.descending});
+            cursor.setOrder({tag.name});
             cursor.first();
         } catch (const Error& error) {
             context_.log(error, "sql_func");

@@ -49,7 +49,7 @@ bool updateList(Context& context, const QString& kind, const QString& caption, c
 opodpory* supportObject(Context& context) {
     auto& support = context.variables.goPodpory;
     if (!support)
-        support = context.siblings.createSupport();
+        support = context.siblings.createSupport(context);
     return support.get();
 }
 
