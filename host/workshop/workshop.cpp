@@ -5,6 +5,7 @@
 #include "host/workshop/objects/czech_texts.h"
 #include "host/workshop/objects/error_log.h"
 #include "host/workshop/objects/warehouse.h"
+#include "host/workshop/siblings/support/support_log.h"
 #include "host/workshop/siblings/workshop_siblings.h"
 
 namespace dms {
@@ -80,6 +81,8 @@ Workshop::Workshop(const WorkshopFolders& folders, FileSystem& files, Desktop& d
     m.context.goSklad = &m.goSklad;
     m.variables.gcUserPath = m.goQV.cfl_appdata;
     m.variables.glVyvoj = m.goQV.lDevMode;
+    m.variables.goAp = m.goQV.vat;
+    m.goApp.podpory_zapis_log = std::bind_front(&SupportLog::hostEvent, SupportLog(m.context));
     m.session.settings().formats.decimalPoint = u',';
     m.session.settings().formats.currencySymbol = m.goQV.cCurrency_Symbol;
 

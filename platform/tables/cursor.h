@@ -44,6 +44,14 @@ struct RowState {
     bool changed() const { return appended || deletionChanged || !changedFields.empty(); }
 };
 
+/// One row of a commit, as the table that an in-memory cursor mirrors must take it.
+struct CommittedRow {
+    std::optional<Record> before;  ///< nothing for a row that is new, or was deleted until now
+    Record changes;                ///< the fields that were set; all of a recalled row
+    bool removed = false;
+};
+using WriteThrough = std::function<void(const std::vector<CommittedRow>& rows)>;
+
 /// An open table, an in-memory cursor or a view, with a current row. Its DataSession owns it.
 ///
 /// As a Row it is the current row; past the end, that reads as a blank row numbered 0. A row is read afresh
@@ -161,6 +169,9 @@ public:
     /// (kRecordLocked, kUpdateConflict, kDuplicateKey, kWriteFailed), the changes stay in the buffer.
     void commit(Rows rows = Rows::Current, OnConflict onConflict = OnConflict::Refuse);
     void revert(Rows rows = Rows::Current);
+    /// For a buffered cursor that mirrors a table elsewhere: `write` gets the rows of each commit first. What it
+    /// throws refuses the commit.
+    void setWriteThrough(WriteThrough write);
 
     // Locks hold against every other cursor, in this process or another. One that is taken or released
     // inside a transaction lasts until the transaction ends.

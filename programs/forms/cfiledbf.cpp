@@ -20,7 +20,7 @@ Record rowOf(const SurveyedTable& table) {
 
 }  // namespace
 
-cfiledbf::cfiledbf(Context& caller, int mode) : Form(caller, "cfiledbf", Session::Private), mode_(mode) {}
+cfiledbf::cfiledbf(Context& caller, Mode mode) : Form(caller, "cfiledbf", Session::Private), mode_(mode) {}
 
 Cursor& cfiledbf::list() const {
     return session().cursor(kList);
@@ -98,9 +98,12 @@ void cfiledbf::treatCurrent(void (*step)(const Context&, const QString&), const 
     context().desktop.show(outcome);
 }
 
+bool isSystemUser(const HostConfiguration& host) {
+    return host.uzi_id == kSystemUser || (host.tempsysuser && host.tempsysuser() == 1);
+}
+
 void filedbf(Context& context) {
-    const HostConfiguration& host = context.configuration();
-    if (host.uzi_id == kSystemUser || (host.tempsysuser && host.tempsysuser() == 1))
+    if (isSystemUser(context.configuration()))
         runForm<cfiledbf>(context, cfiledbf::kMaintenance);
 }
 

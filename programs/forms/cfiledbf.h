@@ -11,10 +11,9 @@ namespace dms {
 /// removes its deleted rows.
 class cfiledbf : public Form {
 public:
-    /// In any other mode the form only lists.
-    static constexpr int kMaintenance = 1;
+    enum Mode { kListOnly = 0, kMaintenance = 1 };
 
-    cfiledbf(Context& caller, int mode);
+    cfiledbf(Context& caller, Mode mode);
 
 protected:
     bool Load() override;
@@ -27,8 +26,11 @@ private:
     void treatCurrent(void (*step)(const Context&, const QString&), const QString& done);
     Cursor& list() const;
 
-    int mode_;
+    Mode mode_;
 };
+
+/// Whether the user is the system user, or has that user's rights for a time.
+bool isSystemUser(const HostConfiguration& host);
 
 /// Shows the table maintenance to the system user, and nothing to anybody else.
 void filedbf(Context& context);

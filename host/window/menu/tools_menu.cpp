@@ -1,5 +1,3 @@
-#include <QScopeGuard>
-
 #include "host/window/menu/menu.h"
 #include "programs/backup/backups.h"
 #include "programs/forms/cdotaz1.h"
@@ -14,11 +12,11 @@ namespace {
 constexpr int kQuestionIcon = 32;
 constexpr int kInformationIcon = 64;
 
-/// The stand-in host has no system user to sign in, so it lends those rights for the visit.
 void maintainTables(Workshop& host, QWidget*) {
-    auto& isSystemUser = host.context().configuration().tempsysuser;
-    const auto giveBack = qScopeGuard([&, own = std::exchange(isSystemUser, [] { return 1; })] { isSystemUser = own; });
-    filedbf(host.context());
+    if (isSystemUser(host.context().configuration()))
+        filedbf(host.context());
+    else
+        runForm<cfiledbf>(host.context(), cfiledbf::kListOnly);
 }
 
 void showOpenOrders(Workshop& host, QWidget*) {

@@ -111,9 +111,6 @@ WorkshopApplication::WorkshopApplication(HostConfiguration& goQV, const Workshop
     oProhlidka.emplace();
     cntJoby = JobList{static_cast<int>(settings.number("goApp/lstSeznam"))};
     iTimepro_pozice = static_cast<int>(settings.number("goApp/iTimepro_pozice"));
-    podpory_zapis_log = [&goQV](const QString& kind, const QString&, int make, int, const QString& text) {
-        goQV.WriteSSR(QString("Podpora %1%2: %3").arg(kind).arg(make).arg(text));
-    };
 
     cfn_data = cfn_dataroot = goQV.cfn_dataroot;
     cfn_system = goQV.cfn_systemroot;

@@ -43,11 +43,30 @@ void Cursor::State::commit(Rows rows, OnConflict onConflict) {
         changes.emplace_back(number, &buffer.find(number)->change);
     if (changes.empty())
         return;
+    if (writeThrough)
+        writeThrough(describe(changes));
     for (RowWrite& row : write(changes, onConflict)) {
         dropFromBuffer(row.number);
         if (row.number == current.number)
             current = store->rowOf(row.written, std::move(row.image));
     }
+}
+
+std::vector<CommittedRow> Cursor::State::describe(const Changes& changes) const {
+    std::vector<CommittedRow> rows;
+    for (const auto& [number, change] : changes) {
+        const StoredRow now = store->rowOf(number, change->image);
+        CommittedRow& row = rows.emplace_back(CommittedRow{.removed = now.isDeleted()});
+        for (const int field : change->fields)
+            row.changes.set(now.structure()[field].name, now.valueAt(field));
+        if (change->appended)
+            continue;
+        if (const StoredRow old = store->rowOf(number, change->original); old.isDeleted())
+            row.changes = now.record();
+        else
+            row.before = old.record();
+    }
+    return rows;
 }
 
 void Cursor::State::followWrittenRows() {
@@ -105,6 +124,10 @@ Value Cursor::oldValue(FieldRef field) const {
 
 void Cursor::commit(Rows rows, OnConflict onConflict) {
     state_->commit(rows, onConflict);
+}
+
+void Cursor::setWriteThrough(WriteThrough write) {
+    state_->writeThrough = std::move(write);
 }
 
 void Cursor::revert(Rows rows) {

@@ -63,6 +63,7 @@ struct Cursor::State {
     void dropFromBuffer(RecordNumber number);
     std::vector<RecordNumber> bufferedRows(Rows rows) const;
     void commit(Rows rows, OnConflict onConflict);
+    std::vector<CommittedRow> describe(const Changes& changes) const;
     /// Gives new rows the numbers that they have got in the file.
     void followWrittenRows();
     /// After a rollback.
@@ -95,6 +96,7 @@ struct Cursor::State {
     Buffering buffering = Buffering::None;
     tables::PendingRows buffer;
     quint64 bufferRevision = 0;
+    WriteThrough writeThrough;
 
     std::function<void(Cursor&)> fill;  ///< of a view
     tables::Finder finder;

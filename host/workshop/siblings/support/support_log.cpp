@@ -27,6 +27,11 @@ void SupportLog::write(const QString& category, const QStringList& cells) const 
     }
 }
 
+void SupportLog::hostEvent(const QString& kind, const QString& subject, int make, int number,
+                           const QString& text) const {
+    write(kind, {subject, QString("značka %1").arg(make), QString::number(number), text});
+}
+
 void LoggingSupport::oPodpory(Context& context, const SupportRequest& request, const SupportSwitches&) {
     evysledek = false;
     SupportLog(context).write(request.name,
