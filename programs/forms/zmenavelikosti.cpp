@@ -4,7 +4,6 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -132,9 +131,7 @@ void zmenavelikosti::scaleContents(QWidget& parent) const {
 void zmenavelikosti::scaleGrid(Grid& grid) const {
     const QFont own = withSize(grid.font(), grid.font().pointSize());
     grid.setFont(own);  // from now on it does not follow a frame around it
-    if (const QHeaderView* header = grid.horizontalHeader(); !header->isHidden())
-        grid.setHeaderHeight(scaled(
-            std::clamp(header->sizeHint().height(), header->minimumHeight(), header->maximumHeight())));
+    grid.setHeaderHeight(scaled(grid.headerHeight()));
     grid.setRowHeights(scaled(grid.rowHeights()));
     for (GridColumn* column : grid.columnsInOrder()) {
         column->setWidth(scaled(column->width()));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -148,6 +149,11 @@ void QtDesktop::notice(const QString& text, std::chrono::milliseconds timeout) {
 
 void QtDesktop::bell() {
     QApplication::beep();
+}
+
+void QtDesktop::ringWith(const QString& soundFile) {
+    if (!QProcess::startDetached("paplay", {soundFile}) && !QProcess::startDetached("aplay", {"-q", soundFile}))
+        bell();
 }
 
 void QtDesktop::keepPainted() {

@@ -16,6 +16,8 @@ public:
     Answer show(const Message& message) override;
     void notice(const QString& text, std::chrono::milliseconds timeout = {}) override;
     void bell() override;
+    /// Through the desktop's own sound player, where it has one.
+    void ringWith(const QString& soundFile) override;
     void keepPainted() override;
 
     void setClipboard(const QString& text) override;

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "platform/values/error.h"
 #include "platform/values/text.h"
 
 namespace dms {
