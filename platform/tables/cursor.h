@@ -169,8 +169,8 @@ public:
     /// (kRecordLocked, kUpdateConflict, kDuplicateKey, kWriteFailed), the changes stay in the buffer.
     void commit(Rows rows = Rows::Current, OnConflict onConflict = OnConflict::Refuse);
     void revert(Rows rows = Rows::Current);
-    /// For a buffered cursor that mirrors a table elsewhere: `write` gets the rows of each commit first. What it
-    /// throws refuses the commit.
+    /// For a buffered cursor that mirrors a table elsewhere: `write` gets the rows of each commit first. What
+    /// it throws refuses the commit.
     void setWriteThrough(WriteThrough write);
 
     // Locks hold against every other cursor, in this process or another. One that is taken or released

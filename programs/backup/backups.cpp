@@ -83,11 +83,12 @@ std::optional<QString> ozaloha::chooseTarget() const {
     const auto target = context_.desktop.chooseFileToSave({kBackupTitle, proposed, "Archivy ZIP (*.zip)"});
     if (!target || !context_.files().isFile(*target))
         return target;
-    const Answer answer = context_.desktop.show({.text = QString("Soubor %1 už existuje. Přepsat?").arg(*target),
-                                                 .title = kBackupTitle,
-                                                 .icon = Icon::Question,
-                                                 .buttons = Buttons::YesNo,
-                                                 .defaultButton = 1});
+    const Answer answer =
+        context_.desktop.show({.text = QString("Soubor %1 už existuje. Přepsat?").arg(*target),
+                               .title = kBackupTitle,
+                               .icon = Icon::Question,
+                               .buttons = Buttons::YesNo,
+                               .defaultButton = 1});
     return answer == Answer::Yes ? target : std::nullopt;
 }
 

@@ -45,8 +45,11 @@ TEST_F(Files, ComparesStructuresInAnyOrder) {
 
     makeFile(scratch / "text.dbf");
     EXPECT_FALSE(functions.isdbf(scratch / "text.dbf"));
-    const auto failsWith = [](const char* text) { return testing::ThrowsMessage<Error>(testing::HasSubstr(text)); };
-    EXPECT_THAT([&] { functions.compstru(table, scratch / "text.dbf"); }, failsWith("text.dbf není tabulkou"));
+    const auto failsWith = [](const char* text) {
+        return testing::ThrowsMessage<Error>(testing::HasSubstr(text));
+    };
+    EXPECT_THAT([&] { functions.compstru(table, scratch / "text.dbf"); },
+                failsWith("text.dbf není tabulkou"));
     EXPECT_THAT([&] { functions.compstru("", table); }, failsWith("9000: Musí být dva platné soubory"));
 }
 
@@ -88,7 +91,8 @@ TEST_F(Files, QuantityMasksFollowTheUnit) {
 }
 
 TEST_F(Files, ExportsTheVisibleRowsOfACursor) {
-    Cursor& parts = session().createCursor("dily", Structure::parse("nazev C(9), cena N(6,2)"), {{"cena", "cena"}});
+    Cursor& parts =
+        session().createCursor("dily", Structure::parse("nazev C(9), cena N(6,2)"), {{"cena", "cena"}});
     for (const auto& [name, price] : {std::pair{"Svíčka", 90.5_d}, {"Skrytý", 0_d}, {"=1+1", 7_d}})
         parts.insert({{"nazev", name}, {"cena", price}});
     parts.setOrder({"cena"});

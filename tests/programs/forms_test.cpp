@@ -63,7 +63,8 @@ TEST_F(SmallForms, ScalesPlacesUpAndFontsDown) {
     const auto points = [](const QWidget* widget) { return widget->font().pointSize(); };
     EXPECT_THAT((std::array{points(label), points(box), points(hugeLabel), points(hugeBox), points(grid)}),
                 ElementsAre(12, 18, 50, 75, 8));
-    EXPECT_THAT((std::array{column.width(), grid->rowHeights(), column.font->pointSize()}), ElementsAre(113, 32, 12));
+    EXPECT_THAT((std::array{column.width(), grid->rowHeights(), column.font->pointSize()}),
+                ElementsAre(113, 32, 12));
     EXPECT_EQ(context().application().ZmenaVel, 1.5_d);
 }
 
@@ -97,7 +98,8 @@ TEST_F(SmallForms, TheQuestionGivesItsButtonsValue) {
 
 TEST_F(SmallForms, TheSystemUserMaintainsTables) {
     const auto makeTable = [&](const QString& name) {
-        Cursor& made = session().createTable(context().dataPath(name), {Structure::parse("a I"), {{"a", "a"}}});
+        Cursor& made =
+            session().createTable(context().dataPath(name), {Structure::parse("a I"), {{"a", "a"}}});
         made.insert({{"a", 1}});
         made.insert({{"a", 2}});
         made.remove();

@@ -10,10 +10,10 @@ class Money : public testing::Test, public TestWorkshop {};
 
 TEST_F(Money, VatUsesAFourDecimalCoefficient) {
     const std::tuple<Decimal, int, int, int, Decimal> cases[] = {
-        {1000, bez_dph, dph_roundtype_not, 0, 210},       {1000, s_dph, dph_roundtype_top, 0, 174},
-        {1000, s_dph, dph_roundtype_not, 0, 173.6_d},     {1000, s_dph, dph_roundtype_bot, 0, 173},
-        {1000, s_dph, dph_roundtype_alg, 0, 174},         {-1000, s_dph, dph_roundtype_top, 0, -173},
-        {99.99_d, bez_dph, dph_roundtype_top, 2, 21},     {99.99_d, bez_dph, dph_roundtype_bot, 2, 20.99_d},
+        {1000, bez_dph, dph_roundtype_not, 0, 210},   {1000, s_dph, dph_roundtype_top, 0, 174},
+        {1000, s_dph, dph_roundtype_not, 0, 173.6_d}, {1000, s_dph, dph_roundtype_bot, 0, 173},
+        {1000, s_dph, dph_roundtype_alg, 0, 174},     {-1000, s_dph, dph_roundtype_top, 0, -173},
+        {99.99_d, bez_dph, dph_roundtype_top, 2, 21}, {99.99_d, bez_dph, dph_roundtype_bot, 2, 20.99_d},
         {1000, ne_dph, dph_roundtype_alg, 0, 0}};
     for (const auto& [base, calculation, rounding, decimals, vat] : cases)
         EXPECT_EQ(dph(context(), base, 21, calculation, rounding, decimals), vat);
@@ -37,8 +37,9 @@ TEST_F(Money, RoundsByTheHostsSettings) {
     Cursor& settings = session().createCursor("nastav", Structure::parse("y_ncdz N(1), y_ncds N(1)"));
     settings.insert();
     const std::tuple<int, int, Decimal, Decimal> cases[] = {
-        {3, 1, 12.31_d, 12.4_d},   {3, 1, -12.31_d, -12.4_d},  {4, 1, 12.39_d, 12.3_d}, {4, 1, -12.39_d, -12.3_d},
-        {3, 2, 12.341_d, 12.34_d}, {3, 3, 1.2345_d, 1.2345_d}, {4, 0, 12.996_d, 13},    {1, 1, 12.35_d, 12.4_d}};
+        {3, 1, 12.31_d, 12.4_d},   {3, 1, -12.31_d, -12.4_d}, {4, 1, 12.39_d, 12.3_d},
+        {4, 1, -12.39_d, -12.3_d}, {3, 2, 12.341_d, 12.34_d}, {3, 3, 1.2345_d, 1.2345_d},
+        {4, 0, 12.996_d, 13},      {1, 1, 12.35_d, 12.4_d}};
     for (const auto& [kind, decimals, amount, rounded] : cases) {
         settings.update({{"y_ncdz", kind}, {"y_ncds", decimals}});
         EXPECT_EQ(OKRC(session(), amount), rounded);
@@ -49,8 +50,8 @@ TEST_F(Money, RoundsByTheHostsSettings) {
 
 TEST(Amounts, RoundToTenthsHalvesAndWholes) {
     const std::tuple<Decimal, int, Decimal> cases[] = {
-        {12.24_d, 2, 12},   {12.25_d, 2, 12.5_d}, {12.74_d, 2, 12.5_d},  {12.75_d, 2, 13},
-        {-12.8_d, 2, -13},  {-0.24_d, 2, 0},      {-1.25_d, 1, -1.3_d},  {2.5_d, 3, 3}};
+        {12.24_d, 2, 12},  {12.25_d, 2, 12.5_d}, {12.74_d, 2, 12.5_d}, {12.75_d, 2, 13},
+        {-12.8_d, 2, -13}, {-0.24_d, 2, 0},      {-1.25_d, 1, -1.3_d}, {2.5_d, 3, 3}};
     for (const auto& [amount, mode, rounded] : cases)
         EXPECT_EQ(cmy_func::zaokr(amount, mode), rounded);
 }

@@ -38,7 +38,8 @@ print(*sqlite3.connect(sys.argv[1]).execute('SELECT * FROM "dí""ly x"'), end=''
 
 TEST_F(Sql, CountsAndIndexes) {
     ASSERT_TRUE(sql.sql_connect());
-    SqlQuery& query = sql.sql_par = {.lcTableSql = kTable, .lcCursSql = "dily", .lcExec = kAll + " WHERE id < 3"};
+    SqlQuery& query =
+        sql.sql_par = {.lcTableSql = kTable, .lcCursSql = "dily", .lcExec = kAll + " WHERE id < 3"};
     ASSERT_TRUE(sql.sql_use(query));
     EXPECT_EQ(query.lnReccountAll, 3);
     EXPECT_EQ(query.lnReccount, 0);
@@ -74,7 +75,8 @@ TEST_F(Sql, ARefusedCommitWritesNothingAndKeepsTheChanges) {
     EXPECT_EQ(parts.changedRows().size(), 2u);
 
     parts.set("cena", 2);
-    context().variables.goConnectSQL->dej_SQL_Exec(R"(DELETE FROM "dí""ly x" WHERE id = 3)", {}, {}, session());
+    context().variables.goConnectSQL->dej_SQL_Exec(R"(DELETE FROM "dí""ly x" WHERE id = 3)", {}, {},
+                                                   session());
     EXPECT_EQ(errorNumberOf([&] { parts.commit(Rows::All); }), kUpdateConflict);
 }
 
@@ -86,8 +88,9 @@ TEST_F(Sql, TellsEachFailure) {
     ASSERT_TRUE(sql.sql_connect());
     EXPECT_FALSE(sql.sql_use_rw(kTable, "a", "SELECT * FROM neni", "id"));
     EXPECT_FALSE(sql.sql_use_rw(kTable, "b", R"(SELECT id AS jiny FROM "dí""ly x")", "jiny"));
-    EXPECT_THAT(desktop.takeTexts(), ElementsAre("Chyba připojení na SQL databazi ! ",
-                                                 "Chyba při vytvoření cursoru a!", "Chyba při vytvoření cursoru b!"));
+    EXPECT_THAT(desktop.takeTexts(),
+                ElementsAre("Chyba připojení na SQL databazi ! ", "Chyba při vytvoření cursoru a!",
+                            "Chyba při vytvoření cursoru b!"));
 }
 
 }  // namespace

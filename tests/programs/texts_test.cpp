@@ -13,7 +13,8 @@ TEST(Letters, OnlyTheOlderProcedureKeepsTheHookedN) {
     EXPECT_EQ(fdia("Žluťoučký kůň"), "Zlutoucky kuň");
     EXPECT_EQ(fdia("Žluťoučký kůň", 1), "Žluťoučký kůň");
     EXPECT_EQ(cmy_func::fdia("Žluťoučký kůň"), "Zlutoucky kun");
-    EXPECT_EQ(bezdiakr("PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ ÚPĚL ĎÁBELSKÉ ÓDY, ä"), "PRILIS ZLUTOUCKY KUN UPEL DABELSKE ODY, ä");
+    EXPECT_EQ(bezdiakr("PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ ÚPĚL ĎÁBELSKÉ ÓDY, ä"),
+              "PRILIS ZLUTOUCKY KUN UPEL DABELSKE ODY, ä");
     EXPECT_EQ(FPROPER("čESKÝ bROD"), "Český brod");
 }
 
@@ -33,8 +34,8 @@ TEST(Cipher, KeepsItsOwnKeyStreamAndUndoesItself) {
 
 TEST(NumberTexts, RoundOrCutAndNeverShowStars) {
     const std::pair<QString, const char*> cases[] = {
-        {artori(0), ""},          {artori(4), "IV"},         {artori(12), "XII"},
-        {artori(13), ""},         {AlltStr(12.5_d), "13"},   {AlltStr(-4), "-4"},
+        {artori(0), ""},           {artori(4), "IV"},         {artori(12), "XII"},
+        {artori(13), ""},          {AlltStr(12.5_d), "13"},   {AlltStr(-4), "-4"},
         {StrXmlInt(-3.7_d), "-3"}, {StrXmlDes(12.5_d), "13"}, {StrXmlDes(12.5_d, 2), "12.50"}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);
@@ -68,11 +69,16 @@ TEST(DateTexts, ReadsTimesByPlaceAndWritesXml) {
 }
 
 TEST(DateTexts, FindsTheBirthDate) {
-    const std::pair<const char*, QDate> cases[] = {
-        {"8503150007", {1985, 3, 15}}, {"8553150001", {1985, 3, 15}}, {"400315123 ", {1940, 3, 15}},
-        {"0503150010", {2005, 3, 15}}, {"2612010005", {1926, 12, 1}}, {"8503150008", {}},
-        {"850315000", {}},             {"8502300004", {}},            {"850315/007", {}},
-        {"", {}}};
+    const std::pair<const char*, QDate> cases[] = {{"8503150007", {1985, 3, 15}},
+                                                   {"8553150001", {1985, 3, 15}},
+                                                   {"400315123 ", {1940, 3, 15}},
+                                                   {"0503150010", {2005, 3, 15}},
+                                                   {"2612010005", {1926, 12, 1}},
+                                                   {"8503150008", {}},
+                                                   {"850315000", {}},
+                                                   {"8502300004", {}},
+                                                   {"850315/007", {}},
+                                                   {"", {}}};
     for (const auto& [number, date] : cases)
         EXPECT_EQ(birthDate(number, QDate(2026, 3, 16)), date) << number;
 }

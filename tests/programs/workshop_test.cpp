@@ -62,10 +62,13 @@ class JobOrders : public testing::Test, public TestWorkshop {};
 
 TEST_F(JobOrders, RatesComeFromTheFirstRowWithTheVariantAtAnOddPlace) {
     Cursor& rates = session().createCursor(
-        "typsazby", Structure::parse("profese N(2), yy_rcc C(8), yy_psc N(6), yy_pmc N(6)"), {{"profese", "profese"}});
-    for (const auto& [profession, variants, rate] : {std::tuple{1, "A", 100}, {7, "xA", 200}, {7, "xAA", 300}})
+        "typsazby", Structure::parse("profese N(2), yy_rcc C(8), yy_psc N(6), yy_pmc N(6)"),
+        {{"profese", "profese"}});
+    for (const auto& [profession, variants, rate] :
+         {std::tuple{1, "A", 100}, {7, "xA", 200}, {7, "xAA", 300}})
         rates.insert({{"profese", profession}, {"yy_rcc", variants}, {"yy_psc", rate}, {"yy_pmc", rate / 2}});
-    Cursor& position = session().createCursor("aopozice", Structure::parse("bkods N(2), bhodc N(6), bhodm N(6)"));
+    Cursor& position =
+        session().createCursor("aopozice", Structure::parse("bkods N(2), bhodc N(6), bhodm N(6)"));
     position.insert({{"bkods", 7}, {"bhodc", 8}, {"bhodm", 9}});
 
     EXPECT_EQ(HOD_SAZBA(session(), "A"), (HourlyRates{300, 150}));
@@ -82,8 +85,11 @@ TEST_F(JobOrders, ListsTheOtherOpenOnes) {
 
     const QString customers = context().text("1061515") + "\n • T2\n • T3\n\n";
     const QString vehicles = context().text("1061516") + "\n • T2\n\n";
-    const std::tuple<std::optional<int>, int, QString> cases[] = {
-        {std::nullopt, 700, customers + vehicles}, {2, 700, customers}, {1, 700, vehicles}, {1, 0, ""}, {4, 700, ""}};
+    const std::tuple<std::optional<int>, int, QString> cases[] = {{std::nullopt, 700, customers + vehicles},
+                                                                  {2, 700, customers},
+                                                                  {1, 700, vehicles},
+                                                                  {1, 0, ""},
+                                                                  {4, 700, ""}};
     for (const auto& [scope, vehicle, text] : cases) {
         context().application().oZakOsna.o_otevzakk = scope;
         EXPECT_EQ(KONTROLA_ZAKAZEK(context(), sortableBytes(300) + sortableBytes(vehicle), "T1   "), text);
@@ -111,7 +117,11 @@ TEST_F(Support, TheOutcomeIsThatOfTheRequestAtHand) {
         void oPodpory(Context&, const SupportRequest& request, const SupportSwitches& switches) override {
             if (seen.isEmpty())
                 evysledek = true;
-            seen << QString("%1 %2 %3 %4").arg(request.name).arg(request._skladid).arg(*request._znacka).arg(switches.third);
+            seen << QString("%1 %2 %3 %4")
+                        .arg(request.name)
+                        .arg(request._skladid)
+                        .arg(*request._znacka)
+                        .arg(switches.third);
         }
         QStringList seen;
     };

@@ -21,19 +21,22 @@ void maintainTables(Workshop& host, QWidget*) {
 
 void showOpenOrders(Workshop& host, QWidget*) {
     const Cursor& order = host.session().cursor("aozak");
-    const QByteArray key = sortableBytes(order.number("z_id").toInt()) + sortableBytes(order.number("v_id").toInt());
+    const QByteArray key =
+        sortableBytes(order.number("z_id").toInt()) + sortableBytes(order.number("v_id").toInt());
     const QString list = KONTROLA_ZAKAZEK(host.context(), key, order.text("czak")).trimmed();
     cmbx(host.context(), {list.isEmpty() ? "Zákazník ani vozidlo nemají jinou otevřenou zakázku." : list},
          kInformationIcon, "Zakázka " + order.text("czak"));
 }
 
 void updateLists(Workshop& host, QWidget*) {
-    const int choice = cmessagebox(host.context(), "Aktualizace seznamů", "Který seznam má program podpory aktualizovat?",
-                                   kQuestionIcon, "\\<Bonusované díly;1;\\<Marketingové kódy;2;\\<Storno;0");
+    const int choice =
+        cmessagebox(host.context(), "Aktualizace seznamů", "Který seznam má program podpory aktualizovat?",
+                    kQuestionIcon, "\\<Bonusované díly;1;\\<Marketingové kódy;2;\\<Storno;0");
     if (choice == 0)
         return;
     const bool done = choice == 1 ? AKTUALIZACE_BD(host.context()) : AKTUALIZACE_MK(host.context());
-    cmbx(host.context(), {done ? "Seznam byl aktualizován." : "Seznam nebyl aktualizován; důvod je v protokolu podpory."},
+    cmbx(host.context(),
+         {done ? "Seznam byl aktualizován." : "Seznam nebyl aktualizován; důvod je v protokolu podpory."},
          kInformationIcon);
 }
 

@@ -152,7 +152,8 @@ void QtDesktop::bell() {
 }
 
 void QtDesktop::ringWith(const QString& soundFile) {
-    if (!QProcess::startDetached("paplay", {soundFile}) && !QProcess::startDetached("aplay", {"-q", soundFile}))
+    if (!QProcess::startDetached("paplay", {soundFile}) &&
+        !QProcess::startDetached("aplay", {"-q", soundFile}))
         bell();
 }
 

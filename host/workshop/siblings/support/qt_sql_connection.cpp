@@ -74,8 +74,9 @@ private:
 
     void insertRow(const QString& table, const Assignments& set) const {
         const QString places = QStringList(set.columns.size(), "?").join(", ");
-        const QString content =
-            set.columns.isEmpty() ? " DEFAULT VALUES" : " (" + set.columns.join(", ") + ") VALUES (" + places + ")";
+        const QString content = set.columns.isEmpty()
+                                    ? " DEFAULT VALUES"
+                                    : " (" + set.columns.join(", ") + ") VALUES (" + places + ")";
         run("INSERT INTO " + sqlIdentifier(table) + content, set.values);
     }
 
@@ -83,8 +84,9 @@ private:
         Assignments set(row.removed ? Record() : row.changes);
         if (!row.removed && set.columns.isEmpty())
             return;
-        const QString action = !row.removed ? "UPDATE " + sqlIdentifier(table) + " SET " + set.columns.join(" = ?, ") + " = ?"
-                                         : "DELETE FROM " + sqlIdentifier(table);
+        const QString action =
+            !row.removed ? "UPDATE " + sqlIdentifier(table) + " SET " + set.columns.join(" = ?, ") + " = ?"
+                         : "DELETE FROM " + sqlIdentifier(table);
         set.values << valueForSql(row.before->value(key));
         if (run(action + " WHERE " + sqlIdentifier(key) + " = ?", set.values).numRowsAffected() != 1)
             throw Error(kUpdateConflict,

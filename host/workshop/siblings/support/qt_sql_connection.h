@@ -7,9 +7,9 @@ namespace dms {
 /// Stands in for the support program's SQL connection, through one of Qt's drivers. Why a call failed is in
 /// the support log.
 ///
-/// A bound cursor's commit() writes its rows in one transaction of the database, and only the fields that were
-/// changed. It throws kUpdateConflict when a key no longer finds exactly one row, and kWriteFailed when the
-/// database refuses.
+/// A bound cursor's commit() writes its rows in one transaction of the database, and only the fields that
+/// were changed. It throws kUpdateConflict when a key no longer finds exactly one row, and kWriteFailed when
+/// the database refuses.
 class QtSqlConnection : public sql_connection {
 public:
     QtSqlConnection(const QString& driver, const QString& database, SupportLog log);

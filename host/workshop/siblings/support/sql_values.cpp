@@ -81,7 +81,8 @@ Field fieldFor(const QSqlField& column, const ColumnSurvey& found) {
             field.binary = true;
             break;
         default:
-            if (const int width = std::max({found.length, column.length(), kLeastTextWidth}); width > kMostTextWidth)
+            if (const int width = std::max({found.length, column.length(), kLeastTextWidth});
+                width > kMostTextWidth)
                 field.type = FieldType::Memo;
             else
                 field.width = width;
@@ -128,7 +129,8 @@ QVariant valueForSql(const Value& value) {
             return value.logical();
         case Value::Type::Number:
             // A fraction goes as its digits, which a decimal column takes exactly.
-            return value.number().decimals() == 0 ? QVariant(value.number().toInt64()) : value.number().toString();
+            return value.number().decimals() == 0 ? QVariant(value.number().toInt64())
+                                                  : value.number().toString();
         case Value::Type::Text:
             return QString("") + trimRight(value.text());  // a null string would be bound as NULL
         case Value::Type::Date:

@@ -13,7 +13,8 @@ public:
     /// A log that cannot be written stops nobody's work; the line then goes to the standard error.
     void write(const QString& category, const QStringList& cells) const;
     /// What `goApp.podpory_zapis_log` does.
-    void hostEvent(const QString& kind, const QString& subject, int make, int number, const QString& text) const;
+    void hostEvent(const QString& kind, const QString& subject, int make, int number,
+                   const QString& text) const;
 
 private:
     FileSystem& files_;
