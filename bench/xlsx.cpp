@@ -13,15 +13,22 @@ using namespace dms;
 
 namespace {
 
-/// Fills the table up to `rows` first.
-double secondsFor(Cursor& table, int rows) {
-    for (int i = table.recordCount(); i < rows; ++i)
+Cursor& partsTable(DataSession& session, const QString& name, int rows) {
+    Cursor& table = session.createTable(
+        name, {Structure::parse("sjkpov C(20), snazev C(30), skusy N(9,2), scena N(10,2), ddat D")},
+        {.exclusive = true});
+    for (int i = 0; i < rows; ++i)
         table.insertRow(std::vector<Value>{QString("%1").arg(i, 10, 10, QChar(u'0')),
                                            QString("Těsnění %1").arg(i), i % 50, Decimal::scaled(i, 2),
                                            QDate(2026, 1, 1).addDays(i % 365)});
+    return table;
+}
+
+double secondsFor(const Cursor& table, int times) {
     QElapsedTimer timer;
     timer.start();
-    exportTable(table, "parts.xlsx", TableFormat::Xlsx);
+    for (int i = 0; i < times; ++i)
+        exportTable(table, "parts.xlsx", TableFormat::Xlsx);
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
@@ -32,12 +39,13 @@ int main() {
     FileSystem files(folder.path());
     TableEngine engine(files);
     DataSession session(engine);
-    Cursor& table = session.createTable(
-        "parts.dbf", {Structure::parse("sjkpov C(20), snazev C(30), skusy N(9,2), scena N(10,2), ddat D")},
-        {.exclusive = true});
+    const Cursor& smallTable = partsTable(session, "small.dbf", 99'999);
+    const Cursor& largeTable = partsTable(session, "large.dbf", 999'990);
 
-    const double small = secondsFor(table, 99'999);
-    const double large = secondsFor(table, 999'990);
+    // The short export is the mean of ten around the long one, so that both meet the machine equally busy.
+    const double before = secondsFor(smallTable, 5);
+    const double large = secondsFor(largeTable, 1);
+    const double small = (before + secondsFor(smallTable, 5)) / 10;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("xlsx_999990_rows_s %.2f\nxlsx_10x %.2f\nxlsx_peak_mib %ld\n", large, large / small,
