@@ -39,6 +39,9 @@ DataSession::~DataSession() {
         more = !state_->transaction->isOutermost();
         state_->transaction->rollBackLevel();
     }
+    state_->transaction.reset();
+    while (!state_->areas.empty())
+        close(state_->areas.begin()->second.state->alias);
 }
 
 int DataSession::id() const {
@@ -69,10 +72,9 @@ Cursor& DataSession::open(const QString& path, const OpenOptions& options) {
 
 Cursor& DataSession::openFrom(const QString& containerPath, const QString& table,
                               const OpenOptions& options) {
-    const Container container(files(), containerPath);
+    Container container(files(), containerPath);
     Cursor& opened = open(container.pathOf(table), named(options, table));
-    state_->currentDatabase = databaseName(containerPath);
-    state_->databases.insert(state_->currentDatabase, container.path());
+    openDatabase(containerPath);
     return opened;
 }
 
@@ -88,16 +90,17 @@ Cursor& DataSession::createTableIn(const QString& containerPath, const QString& 
                                    const TableDefinition& definition, const OpenOptions& options) {
     if (!isValidFileName(table))
         throw Error(kInvalidPath, QString("„%1“ nemůže být název tabulky.").arg(table), table);
+    Container container(files(), containerPath);
+    const TableFormat format(definition, table, true, fileNameOf(container.path()));
+    state_->vacate(named(options, table).alias, options);
+    const QString path = files().resolve(joinPath(folderOf(container.path()), table + ".dbf"));
+    TableWrite entry = container.enter(table, path, definition.structure, settings().lockWait);
     {
-        Container container(files(), containerPath);
-        const TableFormat format(definition, table, true, fileNameOf(container.path()));
-        state_->vacate(named(options, table).alias, options);
-        const QString path = files().resolve(joinPath(folderOf(container.path()), table + ".dbf"));
-        TableWrite entry = container.enter(table, path, definition.structure, settings().lockWait);
         const TableStore created(claim(files(), path), format);
         commitRows({&entry, 1}, Durability::SurvivesKill, settings().lockWait);
     }
-    return openFrom(containerPath, table, options);
+    openDatabase(containerPath);
+    return open(path, named(options, table));
 }
 
 Cursor& DataSession::createCursor(const QString& alias, const Structure& structure,

@@ -61,13 +61,10 @@ bool Record::operator==(const Record& other) const {
     });
 }
 
-QString Row::text(FieldRef field) const {
-    const Structure& fields = structure();
-    const int position = fields.indexOf(field);
+QString Row::textAt(int position) const {
+    const bool memo = structure()[position].type == FieldType::Memo;
     QString stored = valueAt(position).text();
-    if (fields.fields()[position].type == FieldType::Memo)
-        return stored;
-    return trimRight(std::move(stored));
+    return memo ? stored : trimRight(std::move(stored));
 }
 
 Record Row::record() const {

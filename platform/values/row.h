@@ -63,7 +63,9 @@ public:
 
     Value value(FieldRef field) const { return valueAt(structure().indexOf(field)); }
     /// A character field without its trailing blanks; a memo as it is.
-    QString text(FieldRef field) const;
+    QString text(FieldRef field) const {
+        return textAt(field.position >= 0 ? field.position : structure().indexOf(field));
+    }
     Decimal number(FieldRef field) const { return value(field).number(); }
     qint64 integer(FieldRef field) const { return number(field).toInt64(); }
     bool logical(FieldRef field) const { return value(field).logical(); }
@@ -72,6 +74,10 @@ public:
 
     /// A copy of every field.
     Record record() const;
+
+protected:
+    /// For rows that have a quicker way to text() than through valueAt().
+    virtual QString textAt(int position) const;
 };
 
 using RowPredicate = std::function<bool(const Row&)>;

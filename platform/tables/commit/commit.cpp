@@ -37,8 +37,7 @@ public:
     void run() {
         try {
             prepare();
-            for (Table& table : tables_)
-                apply(table);
+            apply();
             decide();
             confirm();
         } catch (...) {
@@ -65,14 +64,14 @@ private:
     void prepare() {
         for (Table& table : tables_)
             writeJournal(table);
-        if (durable_)
-            for (Table& table : tables_)
-                table.disk().sync();
-        if (hasMarker()) {
+        if (hasMarker())
             createMarker();
-            if (durable_)
-                system_.syncFolder(folderOf(marker_));
-        }
+        if (!durable_)
+            return;
+        for (Table& table : tables_)
+            table.disk().sync();
+        if (hasMarker())
+            system_.syncFolder(folderOf(marker_));
     }
 
     void writeJournal(Table& table) {
@@ -99,16 +98,24 @@ private:
 
     void createMarker() { system_.open(marker_, {.write = true, .creation = FileMode::Creation::IfMissing}); }
 
-    void apply(Table& table) {
-        if (table.rewritten && hasMarker()) {
-            table.files->setMark(Mark::Committing);
-            table.disk().sync();
+    void apply() {
+        std::vector<File*> changed;
+        for (Table& table : tables_) {
+            if (table.rewritten && hasMarker()) {
+                table.files->setMark(Mark::Committing);
+                changed.push_back(&table.disk());
+            }
+            for (const Part part : kParts) {
+                if (StagedFile* file = table.files->opened(part); file && !file->extents().empty()) {
+                    file->apply();
+                    changed.push_back(file);
+                }
+            }
         }
-        for (const Part part : kParts) {
-            StagedFile* file = table.files->opened(part);
-            if (file && !file->extents().empty())
-                durable_ ? file->sync() : file->apply();
-        }
+        // Syncs that follow each other share most of their cost.
+        if (durable_)
+            for (File* file : changed)
+                file->sync();
     }
 
     /// The one step at which the commit takes effect.

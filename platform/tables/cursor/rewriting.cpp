@@ -17,10 +17,11 @@ constexpr int kCopyBlock = 1 << 20;
 /// One change of a whole table. Unless it is committed, the table is put back as it was.
 class Rewrite {
 public:
+    /// A change that needs its source carries the rows over, and leaves the cursor on the first of them.
     enum class Source { NotNeeded, Needed };
 
-    Rewrite(Cursor::State& cursor, Source source) : cursor_(cursor), store_(*cursor.store) {
-        requireSoleUse(source);
+    Rewrite(Cursor::State& cursor, Source source) : cursor_(cursor), store_(*cursor.store), source_(source) {
+        requireSoleUse();
         cursor.enlist();
         inBulk_ = store_.isRewriting();
         if (store_.isInMemory()) {
@@ -41,6 +42,8 @@ public:
                 cursor->reattach();
                 cursor->landOn(cursor->current.number);
             }
+            if (committed_ && source_ == Source::Needed)
+                cursor_.landOnFirstOf(cursor_.routeOfOrder());
         } catch (const Error& error) {
             qWarning("%s", error.what());  // the table stays marked, and its next user recovers it
             for (Cursor::State* cursor : cursor_.session.cursorsOn(store_))
@@ -70,7 +73,7 @@ public:
     }
 
 private:
-    void requireSoleUse(Source source) const {
+    void requireSoleUse() const {
         cursor_.requireWritable();
         if (store_.files().isShared())
             throw cursor_.error(kNotExclusive, "Tabulka %1 musí být otevřena výhradně.");
@@ -79,7 +82,7 @@ private:
             std::ranges::any_of(cursor_.session.cursorsOn(store_), hasChanges))
             throw cursor_.error(kPendingChanges, "Tabulka %1 má neuložené změny.");
         const OpenTransaction* open = cursor_.transaction();
-        if (source == Source::Needed && (store_.isRewriting() || (open && open->rewrites(store_))))
+        if (source_ == Source::Needed && (store_.isRewriting() || (open && open->rewrites(store_))))
             throw cursor_.error(kOperationFailed, "Tabulku %1 nelze přestavět během hromadného zápisu.");
     }
 
@@ -94,6 +97,7 @@ private:
 
     Cursor::State& cursor_;
     TableStore& store_;
+    Source source_;
     bool inBulk_ = false;
     bool committed_ = false;
     // Of a table in memory.
@@ -206,20 +210,17 @@ void Cursor::clear() {
 }
 
 void Cursor::pack() {
-    {
-        TableStore& store = *state_->store;
-        Rewrite rewrite(*state_, Rewrite::Source::Needed);
-        const std::unique_ptr<TableStore> source = rewrite.source();
-        store.removeAllRows();
-        copyRows(*source, store, [&](StoredRow row) -> std::optional<RowImage> {
-            if (row.isDeleted())
-                return std::nullopt;
-            source->layout().loadMemos(row.image, source->memo());
-            return row.image;
-        });
-        rewrite.commit();
-    }
-    first();
+    TableStore& store = *state_->store;
+    Rewrite rewrite(*state_, Rewrite::Source::Needed);
+    const std::unique_ptr<TableStore> source = rewrite.source();
+    store.removeAllRows();
+    copyRows(*source, store, [&](StoredRow row) -> std::optional<RowImage> {
+        if (row.isDeleted())
+            return std::nullopt;
+        source->layout().loadMemos(row.image, source->memo());
+        return row.image;
+    });
+    rewrite.commit();
 }
 
 void Cursor::restructure(const TableDefinition& definition) {
@@ -231,18 +232,15 @@ void Cursor::restructure(const TableDefinition& definition) {
     const bool entered = !name.isEmpty();
     const TableFormat format(definition, stemOf(store.path()), entered || store.isInMemory(),
                              entered ? store.header().container : QString());
-    {
-        Rewrite rewrite(*state_, Rewrite::Source::Needed);
-        const std::unique_ptr<TableStore> source = rewrite.source();
-        store.reformat(format);
-        carryRows(*source, store);
-        std::vector<TableWrite> entry;
-        if (entered)
-            entry.push_back(
-                container->enter(name, store.path(), definition.structure, session().settings().lockWait));
-        rewrite.commit(std::move(entry));
-    }
-    first();
+    Rewrite rewrite(*state_, Rewrite::Source::Needed);
+    const std::unique_ptr<TableStore> source = rewrite.source();
+    store.reformat(format);
+    carryRows(*source, store);
+    std::vector<TableWrite> entry;
+    if (entered)
+        entry.push_back(
+            container->enter(name, store.path(), definition.structure, session().settings().lockWait));
+    rewrite.commit(std::move(entry));
 }
 
 void Cursor::requery() {

@@ -56,7 +56,8 @@ bool RowScan::nextByNumber() {
     row_.number = position_.rank;
     row_.image.bytes =
         QByteArray::fromRawData(block_.constData() + (position_.rank - blockStart_) * length, length);
-    row_.image.memos = {};
+    if (!row_.image.memos.isEmpty())
+        row_.image.memos = {};
     if (overlaid_)
         cursor_.view().overlay(row_.number, row_.image);
     step();

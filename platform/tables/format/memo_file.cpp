@@ -31,8 +31,8 @@ void MemoFile::format(File& file) {
     QByteArray header(kHeaderSize, '\0');
     putBig<quint32>(header.data(), kHeaderSize / kNewBlockSize);
     putBig<quint16>(header.data() + 6, kNewBlockSize);
-    file.resize(0);
     file.write(0, header);
+    file.resize(header.size());
 }
 
 QByteArray MemoFile::read(quint32 block) const {

@@ -77,6 +77,19 @@ Value RowLayout::value(const RowImage& row, int field, const MemoFile& memo) con
     throw damaged(kTableDamaged, path_, "pole " + about.name + " neobsahuje číslo");
 }
 
+std::optional<QByteArrayView> RowLayout::trimmedText(const RowImage& row, int field) const {
+    const Field* about = size_t(field) < columns_.size() ? &structure_.fields()[field] : nullptr;
+    if (!about || about->type != FieldType::Character || about->binary || isNull(row, field))
+        return std::nullopt;
+    constexpr quint64 kEightBlanks = 0x2020202020202020;
+    QByteArrayView bytes = cell(row, field);
+    while (bytes.size() >= 8 && little<quint64>(bytes.end() - 8) == kEightBlanks)
+        bytes.chop(8);
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return bytes;
+}
+
 QByteArray RowLayout::memoBytes(const RowImage& row, int field, const MemoFile& memo) const {
     if (const auto held = row.memos.constFind(field); held != row.memos.constEnd())
         return *held;

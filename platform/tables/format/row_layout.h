@@ -32,6 +32,8 @@ public:
     bool operator==(const RowLayout& other) const;
 
     Value value(const RowImage& row, int field, const MemoFile& memo) const;
+    /// The bytes of a character field without its trailing blanks; nothing for any other field.
+    std::optional<QByteArrayView> trimmedText(const RowImage& row, int field) const;
     bool isNull(const RowImage& row, int field) const;
     /// Cuts a text and rounds a number. Throws kNumericOverflow, kTypeMismatch or kNullNotAllowed.
     void set(RowImage& row, int field, const Value& value) const;

@@ -14,6 +14,10 @@ struct StoredRow : Row {
     RecordNumber recordNumber() const final { return number; }
     bool isDeleted() const final { return image.isDeleted(); }
     Value valueAt(int position) const final { return layout->value(image, position, *memo); }
+    QString textAt(int position) const final {
+        const std::optional<QByteArrayView> bytes = layout->trimmedText(image, position);
+        return bytes ? decode(*bytes, layout->codePage()) : Row::textAt(position);
+    }
 
     const RowLayout* layout;
     const MemoFile* memo;

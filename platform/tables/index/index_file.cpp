@@ -88,8 +88,8 @@ void IndexFile::format(File& file, const std::vector<TagKey>& tags) {
             throw Error(kInvalidArgument, QString("Název indexu „%1“ je prázdný nebo se opakuje.").arg(name));
         bytes += newTag(bytes.size(), key.tag(), key.shape(), key.keepsOneRowPerKey() ? kUnique : 0);
     }
-    file.resize(0);
     file.write(0, bytes);
+    file.resize(bytes.size());
 
     PageCache pages(file);
     for (const auto& [name, header] : headers)

@@ -13,7 +13,8 @@ namespace {
 enum ContainerField { kId, kParent, kType, kName, kProperty };
 enum Property { kPath = 1, kComment = 7, kDefault = 11, kCaption = 56 };
 constexpr int kPropertyHeaderSize = 7;
-constexpr qint64 kDatabaseId = 1;
+constexpr int kDatabaseId = 1;
+constexpr int kRowsPerRead = 128;
 
 Structure containerStructure() {
     return Structure::parse(
@@ -62,31 +63,41 @@ Container::Container(FileSystem& files, const QString& path)
         if (field >= found.size() || found[field].name != expected[field].name ||
             found[field].type != expected[field].type)
             throw Error(kNotATable, QString("Soubor %1 není databáze.").arg(this->path()), this->path());
-    readObjects();
 }
 
-void Container::readObjects() {
-    store_.read([this] { rows_ = store_.readRows(1, store_.rowCount()); });
+const std::vector<Container::Object>& Container::objects() {
+    if (!objects_.empty())
+        return objects_;
+    const int length = store_.header().rowLength;
+    store_.read([&] {
+        objects_.clear();
+        for (RecordNumber number = 1; number <= store_.rowCount();) {
+            const QByteArray rows =
+                store_.readRows(number, std::min(kRowsPerRead, store_.rowCount() - number + 1));
+            for (qsizetype at = 0; at < rows.size(); at += length)
+                noteObject(number++, rows.constData() + at);
+        }
+    });
+    return objects_;
 }
 
-StoredRow Container::row(RecordNumber number) const {
-    const qsizetype length = store_.header().rowLength;
-    return store_.rowOf(number, {rows_.sliced((number - 1) * length, length)});
+/// On the bare bytes, since every opening of a table looks through all the objects.
+void Container::noteObject(RecordNumber number, const char* bytes) {
+    const auto cell = [&](int field) {
+        const Column& column = store_.layout().column(field);
+        return QByteArrayView(bytes + column.offset, column.width);
+    };
+    Object object{number, little<qint32>(cell(kId).data()), little<qint32>(cell(kParent).data()),
+                  cell(kType).startsWith("Field")};
+    highestId_ = std::max(highestId_, object.id);
+    if (cell(kType).startsWith("Table"))
+        object.tableName = decode(cell(kName).trimmed(), store_.layout().codePage());
+    if (bytes[0] != '*')
+        objects_.push_back(std::move(object));
 }
 
-std::vector<RecordNumber> Container::objects(const char* type, std::optional<qint64> parent) const {
-    // On the bare bytes, since every opening of a table looks through all the objects.
-    const Column& typeColumn = store_.layout().column(kType);
-    const QByteArray wanted = QByteArray(type).leftJustified(typeColumn.width);
-    const qsizetype length = store_.header().rowLength;
-    std::vector<RecordNumber> numbers;
-    for (qsizetype at = 0; at < rows_.size(); at += length) {
-        const char* bytes = rows_.constData() + at;
-        if (bytes[0] != '*' && wanted == QByteArrayView(bytes + typeColumn.offset, typeColumn.width) &&
-            (!parent || little<qint32>(bytes + store_.layout().column(kParent).offset) == *parent))
-            numbers.push_back(at / length + 1);
-    }
-    return numbers;
+StoredRow Container::rowOf(const Object& object) const {
+    return store_.rowOf(object.row, {store_.readRows(object.row, 1)});
 }
 
 QMap<int, QString> Container::propertiesOf(const StoredRow& object) const {
@@ -106,49 +117,49 @@ QMap<int, QString> Container::propertiesOf(const StoredRow& object) const {
     return properties;
 }
 
-QStringList Container::tables() const {
+QStringList Container::tables() {
     QStringList names;
-    for (const RecordNumber number : objects("Table"))
-        names << row(number).text(kName);
+    for (const Object& object : objects())
+        if (!object.tableName.isEmpty())
+            names << object.tableName;
     return names;
 }
 
-QString Container::pathOf(const StoredRow& table) const {
-    const QString stored = propertiesOf(table).value(kPath, table.text(kName) + ".dbf");
+QString Container::pathOf(const Object& table) const {
+    const QString stored = propertiesOf(rowOf(table)).value(kPath, table.tableName + ".dbf");
     return files_.resolve(joinPath(folderOf(path()), stored));
 }
 
-QString Container::pathOf(const QString& table) const {
-    for (const RecordNumber number : objects("Table"))
-        if (sameName(row(number).text(kName), table))
-            return pathOf(row(number));
+QString Container::pathOf(const QString& table) {
+    for (const Object& object : objects())
+        if (!object.tableName.isEmpty() && sameName(object.tableName, table))
+            return pathOf(object);
     throw Error(kFileNotFound, QString("Databáze %1 neobsahuje tabulku %2.").arg(path(), table), table);
 }
 
-std::optional<StoredRow> Container::tableAt(const QString& tablePath) const {
+const Container::Object* Container::tableAt(const QString& tablePath) {
     // A table nearly always bears its file's name, which spares reading the paths of the others.
-    std::vector<RecordNumber> candidates = objects("Table");
     const QString stem = stemOf(tablePath);
-    std::ranges::stable_partition(
-        candidates, [&](RecordNumber number) { return sameName(row(number).text(kName), stem); });
-    for (const RecordNumber number : candidates)
-        if (pathOf(row(number)) == tablePath)
-            return row(number);
-    return std::nullopt;
+    for (const bool namedAlike : {true, false})
+        for (const Object& object : objects())
+            if (!object.tableName.isEmpty() && sameName(object.tableName, stem) == namedAlike &&
+                pathOf(object) == tablePath)
+                return &object;
+    return nullptr;
 }
 
-QString Container::nameOf(const QString& tablePath) const {
-    const std::optional<StoredRow> table = tableAt(tablePath);
-    return table ? table->text(kName) : QString();
+QString Container::nameOf(const QString& tablePath) {
+    const Object* table = tableAt(tablePath);
+    return table ? table->tableName : QString();
 }
 
-std::vector<Field> Container::fieldsOf(const QString& tablePath) const {
-    const std::optional<StoredRow> table = tableAt(tablePath);
-    if (!table)
-        return {};
+std::vector<Field> Container::fieldsOf(const QString& tablePath) {
+    const Object* table = tableAt(tablePath);
     std::vector<Field> fields;
-    for (const RecordNumber number : objects("Field", table->integer(kId))) {
-        const StoredRow field = row(number);
+    for (const Object& object : objects()) {
+        if (!table || !object.isField || object.parent != table->id)
+            continue;
+        const StoredRow field = rowOf(object);
         const QMap<int, QString> properties = propertiesOf(field);
         fields.push_back({.name = lower(field.text(kName)),
                           .defaultExpression = properties[kDefault],
@@ -176,25 +187,20 @@ TableWrite Container::enter(const QString& table, const QString& tablePath, cons
             return store_.locks().tryLock(RowLocks::kWholeTable, {this}, RowLocks::kAsked);
         }))
         throw tableLocked(path());
-    readObjects();
-
-    std::set<qint64> replaced;
-    for (const RecordNumber number : objects("Table"))
-        if (const StoredRow old = row(number); sameName(old.text(kName), table) || pathOf(old) == tablePath)
-            replaced.insert(old.integer(kId));
+    objects_.clear();
 
     TableWrite write{&store_};
-    qint64 id = kDatabaseId;
-    for (RecordNumber number = 1; number <= store_.rowCount(); ++number) {
-        StoredRow old = row(number);
-        id = std::max(id, old.integer(kId));
-        if (!old.isDeleted() &&
-            (replaced.contains(old.integer(kId)) || replaced.contains(old.integer(kParent)))) {
-            old.image.setDeleted(true);
-            write.rows.push_back({number, old.image});
+    std::set<qint32> replaced;
+    for (const Object& object : objects()) {
+        if (!object.tableName.isEmpty() && sameName(object.tableName, table))
+            replaced.insert(object.id);
+        if (replaced.contains(object.id) || replaced.contains(object.parent)) {
+            write.rows.push_back({object.row, rowOf(object).image});
+            write.rows.back().image.setDeleted(true);
         }
     }
 
+    qint64 id = std::max(highestId_, kDatabaseId);
     const qint64 tableId = ++id;
     const QString relative = QDir(folderOf(path())).relativeFilePath(tablePath).replace(u'/', u'\\');
     write.rows.push_back(newObject(tableId, kDatabaseId, "Table", lower(table), {{kPath, relative}}));

@@ -163,6 +163,7 @@ void TableStore::abandon() {
         // Recovery may remove the files that these two stand on.
         index_.reset();
         memo_ = {};
+        writtenRows_.clear();
     }
     spoilt_ = false;
     stale_ = true;

@@ -177,6 +177,7 @@ void TableStore::formatIndex(const std::vector<TagKey>& tags) {
 
 void TableStore::removeAllRows() {
     rowCount_ = 0;
+    writtenRows_.clear();
     files_.table().write(header_.length, QByteArrayView(&kEndOfRows, 1));
     files_.table().resize(header_.length + 1);
     if (header_.hasMemo())

@@ -1,0 +1,210 @@
+// A failed write, a full disk and a kill, at every write point of every kind of commit.
+#include <QScopeGuard>
+
+#include "tests/platform/tables/fixture.h"
+
+namespace dms {
+namespace {
+
+using Fault = FaultyFileSystem::Fault;
+
+struct Scenario {
+    const char* name;
+    bool exclusive;
+    std::function<void(Cursor& parts, Cursor& moves)> work;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
+
+void book(Cursor& parts, Cursor& moves) {
+    parts.update({{"code", "moved"}, {"note", "changed"}});
+    for (int i = 0; i < 30; ++i)
+        moves.insert({{"code", QString("%1-new").arg(i * 7)}, {"note", "new"}});
+}
+
+void inTransaction(Cursor& any, Transaction::Kind kind, const std::function<void()>& work) {
+    Transaction transaction(any.session(), kind);
+    work();
+    transaction.commit();
+}
+
+const Scenario kScenarios[] = {
+    {"PlainWrite", false,
+     [](Cursor& parts, Cursor&) {
+         parts.insert({{"code", "new"}, {"note", "new"}});
+     }},
+    {"OneTable", false,
+     [](Cursor& parts, Cursor&) {
+         inTransaction(parts, Transaction::Kind::Rows, [&] { book(parts, parts); });
+     }},
+    {"TwoTables", false,
+     [](Cursor& parts, Cursor& moves) {
+         inTransaction(parts, Transaction::Kind::Rows, [&] { book(parts, moves); });
+     }},
+    {"Bulk", true,
+     [](Cursor& parts, Cursor& moves) {
+         inTransaction(parts, Transaction::Kind::Bulk, [&] {
+             moves.clear();
+             book(parts, moves);
+         });
+     }},
+    {"Pack", true, [](Cursor& parts, Cursor&) { parts.pack(); }},
+    {"Restructure", true,
+     [](Cursor&, Cursor& moves) {
+         moves.restructure({Structure::parse("code C(9), one_more_long_name D"), {{"code", "UPPER(code)"}}});
+     }},
+};
+
+/// Everything that a user can see of a table.
+QString contentOf(Cursor& table) {
+    QString content = QString::number(table.recordCount());
+    std::vector<Tag> orders = table.definition().tags;
+    orders.emplace_back();
+    for (const Tag& tag : orders) {
+        table.setOrder({tag.name});
+        table.forEach([&](const Row& row) {
+            for (const auto& [name, value] : row.record())
+                content += name + value.debugText();
+        });
+    }
+    return content;
+}
+
+class Interruption : public TablesTest, public testing::WithParamInterface<Scenario> {
+protected:
+    Interruption() {
+        files.makeFolder("sub");
+        DataSession session(engine);
+        session.createDatabase("sub\\firm");
+        for (Cursor* table : {&session.createTable("parts", partsDefinition()),
+                              &session.createTableIn("sub\\firm", "moves", partsDefinition())}) {
+            for (int i = 0; i < 50; ++i)
+                table->insert({{"code", QString("%1-old").arg(i * 13)}, {"stock", i}, {"note", "old"}});
+            table->remove();
+        }
+        for (const QString& path : allFiles())
+            originals[path] = files.readAll(path);
+        before = content(session);
+    }
+
+    void SetUp() override {
+        DataSession session(engine);
+        work(session, [] {});
+        after = content(session);
+        ASSERT_NE(before, after);
+    }
+
+    QStringList allFiles() const {
+        QStringList paths = files.files(".");
+        for (const QString& name : files.files("sub"))
+            paths << "sub/" + name;
+        return paths;
+    }
+
+    void reset() {
+        for (const QString& path : allFiles())
+            files.remove(path);
+        for (const QString& path : originals.keys())
+            files.open(path, {.write = true, .creation = FileMode::Creation::Always})
+                ->write(0, originals[path]);
+    }
+
+    void work(DataSession& session, const std::function<void()>& arm) {
+        Cursor& parts = session.open("parts", {.exclusive = GetParam().exclusive});
+        Cursor& moves = session.open("sub\\moves", {.exclusive = GetParam().exclusive});
+        arm();
+        GetParam().work(parts, moves);
+    }
+
+    /// Which table is met first must make no difference.
+    static QString content(DataSession& session, bool partsFirst = true) {
+        const auto of = [&](const char* alias, const char* path) {
+            return contentOf(session.isOpen(alias) ? session.cursor(alias) : session.open(path));
+        };
+        const QString parts = partsFirst ? of("parts", "parts") : QString();
+        const QString moves = of("moves", "sub\\moves");
+        return (partsFirst ? parts : of("parts", "parts")) + moves;
+    }
+
+    /// Nothing of the commit is left but its result, and an undone one has left no trace at all.
+    void expectPlainFiles(bool undone) {
+        EXPECT_THAT(allFiles(), testing::IsSubsetOf(originals.keys()));
+        if (!undone)
+            return;
+        for (const QString& path : originals.keys()) {
+            QByteArray now = files.readAll(path);
+            if (path.endsWith(".dbf") || path.endsWith(".dbc"))
+                now.replace(17, 4, originals[path].mid(17, 4));  // the commit counter only ever rises
+            EXPECT_TRUE(now == originals[path]) << path.toStdString();
+        }
+    }
+
+    QMap<QString, QByteArray> originals;
+    QString before;
+    QString after;
+};
+
+TEST_P(Interruption, AFailedWriteLeavesTheStateThatWasReported) {
+    // While the disk stays full, rollbacks warn that they could not tidy up.
+    const auto quiet = qScopeGuard(
+        [loud = qInstallMessageHandler([](auto, auto&, auto&) {})] { qInstallMessageHandler(loud); });
+    for (const Fault fault : {Fault::FailOnce, Fault::FailFromThenOn}) {
+        for (int point = 1; point == 1 || files.struck(); ++point) {
+            SCOPED_TRACE(point);
+            reset();
+            DataSession session(engine);
+            const int error =
+                errorNumberOf([&] { work(session, [&] { files.failAt(point, fault, point % 2); }); });
+            files.heal();
+            ASSERT_THAT(error, testing::AnyOf(0, kWriteFailed));
+            ASSERT_TRUE(content(session, point % 2) == (error ? before : after));
+            session.tablesOf("sub\\firm");
+            session.close("parts");
+            session.close("moves");
+            expectPlainFiles(error);
+        }
+    }
+    EXPECT_EQ(faultsOfTablesIn(folder.path()), "");
+}
+
+TEST_P(Interruption, AKillLeavesTheStateBeforeOrAfter) {
+    int kills = 0;
+    for (int point = 1; point == kills + 1; ++point) {
+        SCOPED_TRACE(point);
+        reset();
+        DataSession bystander(engine);
+        if (!GetParam().exclusive && point % 2)
+            content(bystander);  // he has the tables open and their pages cached
+
+        const int exitCode = exitCodeOf(startProcess([&] {
+            DataSession session(engine);
+            work(session, [&] { files.exitAt(point, true); });
+        }));
+        ASSERT_THAT(exitCode, testing::AnyOf(0, FaultyFileSystem::kExitCode));
+        kills += exitCode != 0;
+
+        // The first two to recover are killed too, at steps that vary with the point.
+        for (const int step : {1 + point % 5, 1 + point % 17}) {
+            if (point % 4 < 2)
+                exitCodeOf(startProcess([&] {
+                    DataSession session(engine);
+                    files.exitAt(step, true);
+                    content(session, point % 3);
+                }));
+        }
+
+        const QString found = content(bystander, point % 3);
+        ASSERT_TRUE(found == after || (found == before && exitCode != 0));
+        bystander.tablesOf("sub\\firm");
+        expectPlainFiles(found == before);
+    }
+    EXPECT_GT(kills, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Interruption, testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace dms
