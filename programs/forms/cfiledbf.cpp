@@ -36,12 +36,12 @@ bool cfiledbf::Load() {
 
 void cfiledbf::createMembers() {
     setWindowTitle("Údržba tabulek");
-    resize(760, 480);
+    resize(860, 480);
 
     auto* grid = new Grid(this, "grdTabulky");
     grid->setRecordSource(kList);
     grid->setAllowCellSelection(false);
-    grid->addColumn("Tabulka", "soubor", 300);
+    grid->addColumn("Tabulka", "soubor", 260);
     grid->addColumn("Záznamů", "zaznamu", 90);
     grid->addColumn("Zrušených", "zrusenych", 90);
     grid->addColumn("Stav", "stav", 200).stretch = true;

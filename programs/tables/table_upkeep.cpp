@@ -31,7 +31,7 @@ SurveyedTable surveyTable(const Context& context, const QString& path) {
             context.desktop.keepPainted();
         });
     } catch (const Error& error) {
-        table.fault = error.text();
+        table.fault = QString(error.text()).replace(error.subject(), fileNameOf(error.subject()));
     }
     return table;
 }
