@@ -21,8 +21,8 @@ namespace {
 QLayout* sideBySide(std::initializer_list<QWidget*> widgets) {
     auto* row = new QHBoxLayout;
     for (QWidget* widget : widgets)
-        row->addWidget(widget, 0, Qt::AlignTop);
-    row->addStretch();
+        row->addWidget(widget);
+    row->addStretch(1);
     return row;
 }
 
@@ -46,7 +46,7 @@ QWidget* menuBar(QWidget* holder, const QString& name,
 }
 
 QWidget* checkMenu(QWidget* page) {
-    auto* holder = new ccontainer(page, "cntMenu");
+    auto* holder = new ccntnavigation(page, "cntMenu");
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins({});
     column->addLayout(sideBySide({menuItem<ccntmenupad>(holder, "Sklad", "ccntbarSklad"),
@@ -114,7 +114,7 @@ void ControlGallery::fillFields(QWidget& page) {
         rows->addRow(new clabel(&page, {}, caption), sideBySide({field}));
         return field;
     };
-    const std::vector<Choice> units{{"ks"}, {"l"}, {"sada"}};
+    const std::vector<Choice> units{{"KS"}, {"L"}, {"SAD"}};
 
     rows->addRow(new clabelbold(&page, {}, "Skladová položka"));
     add("Číslo dílu (jen ke kopírování)", new ctextbox(&page, "txtCislo", "vsklad.sjkpov"))
@@ -125,8 +125,12 @@ void ControlGallery::fillFields(QWidget& page) {
     add("Datum", new ccntdatum(&page, "cntDatum", "vsklad.kdy"));
     add("Počet", new cspinner(&page, "spnPocet"));
     rows->addRow(new cline(&page));
-    add("Zaškrtnutí", new ccheckbox(&page, "chkVolba"));
-    add("Přepínač", new coptiongroup(&page, "optVolba", {}, Qt::Horizontal));
+    rows->addRow(
+        new clabel(&page, {}, "Zaškrtnutí"),
+        sideBySide({new ccheckbox(&page, "chkVolba"), new chkoption(&page, "chkAktivni", "Aktivní")}));
+    rows->addRow(new clabel(&page, {}, "Přepínače"),
+                 sideBySide({new coptiongroup(&page, "optVolba", {}, Qt::Horizontal),
+                             new opgoption(&page, "optSouhlas", {"Ano", "Ne"}, Qt::Horizontal)}));
     add("Seznam", new clistbox(&page, "lstJednotka"))->setChoices(units);
     add("Poznámka", new ceditbox(&page, "edtPoznamka"));
     for (QAbstractScrollArea* box : page.findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly))
@@ -166,7 +170,7 @@ void ControlGallery::fillPanels(QWidget& page) {
     auto* name = new ccnttextboxm(in, "cntNazev", "Název");
     name->llMust = true;
     auto* unit = new ccntcombobox(in, "cntJednotka", "Jednotka");
-    unit->Ccombobox1->setChoices({{"ks"}, {"l"}});
+    unit->Ccombobox1->setChoices({{"KS"}, {"L"}});
     auto* percent = new ccntspinnerm(in, "cntProcenta", "Hotovo %");
 
     auto* progress = new ccntprubeh(in);
