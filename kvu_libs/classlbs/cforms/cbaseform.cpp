@@ -32,23 +32,42 @@ QString errorReport(const Error& error, const QString& form) {
              error.text(), padded(error.number()));
 }
 
-/// Puts the buttons of a row behind everything else in the form's tab order.
-void tabLast(QWidget& form, const QLayout& row) {
+bool isTabStop(const QWidget* widget) {
+    return widget->focusPolicy() & Qt::TabFocus;
+}
+
+/// From left to right.
+QList<QWidget*> tabStopsIn(const QLayout& row) {
+    QList<QWidget*> stops;
     for (int place = 0; place < row.count(); ++place) {
-        QWidget* member = row.itemAt(place)->widget();
-        if (!member)
-            continue;
-        auto stops = member->findChildren<QWidget*>() << member;
-        stops.removeIf([](const QWidget* stop) { return !(stop->focusPolicy() & Qt::TabFocus); });
-        std::ranges::stable_sort(stops, {}, &QWidget::x);
-        for (QWidget* stop : stops) {
-            QWidget* last = form.previousInFocusChain();
-            while (last != stop && last->focusPolicy() == Qt::NoFocus)
-                last = last->previousInFocusChain();
-            if (last != stop)
-                QWidget::setTabOrder(last, stop);
+        if (QWidget* member = row.itemAt(place)->widget()) {
+            if (member->layout())
+                member->layout()->activate();
+            auto inside = member->findChildren<QWidget*>();
+            std::ranges::stable_sort(inside, {}, &QWidget::x);
+            stops << member << inside;
         }
     }
+    stops.removeIf(std::not_fn(isTabStop));
+    return stops;
+}
+
+/// Puts `last` behind all else in the tab order, and gives the focus to the first control unless one has it.
+void tabLast(QWidget& form, const QList<QWidget*>& last) {
+    QList<QWidget*> order;
+    for (QWidget* each = form.nextInFocusChain(); each != &form; each = each->nextInFocusChain()) {
+        if (isTabStop(each) && !last.contains(each))
+            order << each;
+    }
+    const qsizetype firstToMove = std::max<qsizetype>(order.size(), 1);
+    order << last;
+    for (qsizetype place = firstToMove; place < order.size(); ++place)
+        QWidget::setTabOrder(order[place - 1], order[place]);
+
+    const auto first = std::ranges::find_if(
+        order, [&](const QWidget* each) { return each->isEnabled() && each->isVisibleTo(&form); });
+    if (!form.focusWidget() && first != order.end())
+        (*first)->setFocus();
 }
 
 }  // namespace
@@ -57,6 +76,7 @@ cbaseform::cbaseform(Context& caller, const QString& name, Session session)
     : Form(caller, name, session), EditState(static_cast<QWidget&>(*this)) {
     setWindowTitle(text("KVU40"));
     setWindowIcon(QApplication::windowIcon());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 void cbaseform::createMembers() {
@@ -85,13 +105,11 @@ bool cbaseform::Init() {
     return true;
 }
 
-void cbaseform::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    if (std::exchange(wasShown_, true))
-        return;
-    // These are made before a subclass's controls, but stand below them.
-    tabLast(*this, *barRow_);
-    tabLast(*this, *buttonRow);
+void cbaseform::setVisible(bool visible) {
+    // The rows of buttons are made before a subclass's controls, but stand below them.
+    if (visible && buttonRow && !std::exchange(wasShown_, true))
+        tabLast(*this, tabStopsIn(*barRow_) + tabStopsIn(*buttonRow));
+    Form::setVisible(visible);
 }
 
 void cbaseform::opr_grd(QWidget& loObject) {

@@ -32,6 +32,8 @@ class cbaseform : public Form,
 public:
     cbaseform(Context& caller, const QString& name, Session session = Session::Callers);
 
+    void setVisible(bool visible) override;
+
     ccmdok* Ccmdok = nullptr;  ///< has no action of its own
     ccmdstorno* Ccmdstorno = nullptr;
     cmy_func Cmy_func{context()};
@@ -166,7 +168,6 @@ protected:
     void createMembers() override;
     bool Init() override;
     void Destroy() override { grdsave(); }
-    void showEvent(QShowEvent* event) override;
 
     /// Puts a bar, or any other member, behind those in the row of bars.
     void addBar(QWidget* bar);

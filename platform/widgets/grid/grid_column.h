@@ -76,6 +76,8 @@ public:
 
     int width() const;
     void setWidth(int pixels);
+    /// The width that shows the caption and the values of the first rows.
+    int fittingWidth() const;
     bool isVisible() const;
     void setVisible(bool visible);
     /// Place on the screen, from 1, hidden columns counted.
@@ -114,7 +116,6 @@ private:
     std::optional<Value> evaluate(const Row& row) const;
     QString textOf(const std::optional<Value>& value, const CellLook& look) const;
     void reportFailure(const Error& error) const;
-    int fittingWidth() const;
 
     Grid& grid_;
     mutable Compiled compiled_;

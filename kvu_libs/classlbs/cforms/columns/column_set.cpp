@@ -37,6 +37,7 @@ void copyDesign(const SortingColumn& from, SortingColumn& to) {
     to.readOnly = from.readOnly;
     to.enabled = from.enabled;
     to.masked = from.masked;
+    to.stretch = from.stretch;
     to.onChange = from.onChange;
     to.lcOrder = from.lcOrder;
     to.lcPopis = from.lcPopis;
@@ -63,6 +64,12 @@ void placeColumns(std::vector<std::pair<int, GridColumn*>> positions) {
     std::ranges::stable_sort(positions, {}, &std::pair<int, GridColumn*>::first);
     for (const auto& [position, column] : positions)
         column->setColumnOrder(std::min(position, column->grid().columnCount()));
+}
+
+void setRowFont(Grid& grid, const QFont& font) {
+    const int air = grid.rowHeights() - grid.fontMetrics().height();
+    grid.setFont(font);
+    grid.setRowHeights(grid.fontMetrics().height() + air);
 }
 
 void setHeaderCaption(GridColumn& column, const QString& caption, bool numeric) {
@@ -92,8 +99,13 @@ void ColumnSet::rememberDesigns() {
 }
 
 const ColumnSet::Design* ColumnSet::designOf(const QString& source) const {
-    const auto found = std::ranges::find_if(
-        designs_, [&](const auto& design) { return sameSource(design->controlSource, source); });
+    // A field is the same with and without its alias, so neither spelling gets round a mask.
+    const Cursor* table = grid_.source();
+    const auto field = table ? fieldPosition(*table, source) : std::nullopt;
+    const auto found = std::ranges::find_if(designs_, [&](const auto& design) {
+        return sameSource(design->controlSource, source) ||
+               (field && field == fieldPosition(*table, design->controlSource));
+    });
     return found == designs_.end() ? nullptr : found->get();
 }
 
@@ -201,14 +213,14 @@ SortingColumn& ColumnSet::showEntry(const ColumnEntry& entry, const std::vector<
         column->setWidth(entry.width);
     } else if (takesSpare) {
         grid_.refresh();
-        grid_.resizeColumnToContents(column->number() - 1);
+        column->setWidth(column->fittingWidth());
     }
     return *column;
 }
 
 void ColumnSet::arrange(const std::vector<ColumnEntry>& entries, const ColumnFonts& fonts, int firstSpare) {
     rememberDesigns();
-    grid_.setFont(fonts.rows);
+    setRowFont(grid_, fonts.rows);
     for (SortingColumn* column : grid_.columns()) {
         column->setVisible(!column->llProperties);
         column->movable = column->llProperties;

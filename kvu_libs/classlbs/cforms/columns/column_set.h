@@ -17,6 +17,9 @@ struct ColumnFonts {
 /// Puts columns at their display positions, which count from 1.
 void placeColumns(std::vector<std::pair<int, GridColumn*>> positions);
 
+/// The rows grow and shrink with the font.
+void setRowFont(Grid& grid, const QFont& font);
+
 /// Gives a header its caption, with a blank on the side where it stands: at the right over numbers.
 void setHeaderCaption(GridColumn& column, const QString& caption, bool numeric);
 

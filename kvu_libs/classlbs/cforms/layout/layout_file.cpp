@@ -2,7 +2,6 @@
 
 #include "platform/os/paths.h"
 #include "platform/tables/guards.h"
-#include "platform/values/text.h"
 
 namespace dms {
 namespace {
@@ -47,12 +46,14 @@ std::vector<LayoutRow> rowsOf(const Cursor& file) {
     return rows;
 }
 
-/// The table and its memo file. An index of the same stem is another table's, as a layout has none.
+QString memoOf(const QString& path) {
+    return withExtension(path, "fpt");
+}
+
+/// Not removeTable(): an index of the same stem is another table's, as a layout has none.
 void removeLayout(FileSystem& files, const QString& path) {
-    for (const QString& file : tableFiles(files, path)) {
-        if (!sameName(extensionOf(file), u"cdx"))
-            files.remove(file);
-    }
+    files.remove(path);
+    files.remove(memoOf(path));
 }
 
 }  // namespace
@@ -81,9 +82,16 @@ bool LayoutFile::attempt(const std::function<void()>& action) const {
 }
 
 Cursor& LayoutFile::createEmpty(const QString& path) const {
-    return context_.session.createTable(
-        path, {layoutStructure(fields_)},
-        {.alias = layoutAlias(path), .exclusive = true, .outsideTransactions = true});
+    // Under a stem of its own, because making a table removes any index of the same stem.
+    const QString fresh = joinPath(folderOf(path), stemOf(path) + "~.akx");
+    const OpenOptions options{.alias = layoutAlias(path), .exclusive = true, .outsideTransactions = true};
+    DataSession& session = context_.session;
+    session.close(options.alias);
+    session.createTable(fresh, {layoutStructure(fields_)}, options);
+    session.close(options.alias);
+    context_.files().rename(memoOf(fresh), memoOf(path));
+    context_.files().rename(fresh, path);
+    return session.open(path, options);
 }
 
 Cursor& LayoutFile::openChecked(const QString& path) const {
@@ -113,7 +121,6 @@ Cursor* LayoutFile::open_akx(const QString& path) const {
         } catch (const Error& error) {
             if (!isDamage(error) || path == shippedPath_)
                 throw;
-            removeLayout(context_.files(), path);
             createEmpty(path);
         }
     });

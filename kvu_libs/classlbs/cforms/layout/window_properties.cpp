@@ -1,7 +1,6 @@
 #include "kvu_libs/classlbs/cforms/layout/window_properties.h"
 
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QScreen>
 
 #include "platform/values/text.h"
@@ -161,15 +160,9 @@ void addPositionProperties(LayoutProperties& properties, QWidget& window) {
 void addGridProperties(LayoutProperties& properties, const QString& path, Grid& grid,
                        const QStringList& names) {
     PropertyTable table = fontProperties(
-        {}, [&] { return grid.font(); }, [&](const QFont& font) { grid.setFont(font); });
+        {}, [&] { return grid.font(); }, [&](const QFont& font) { setRowFont(grid, font); });
     table["HeaderHeight"] = number(
-        0, kMostPixels,
-        [&] {
-            const QHeaderView& header = *grid.horizontalHeader();
-            return header.isHidden() ? 0
-                                     : std::clamp(header.sizeHint().height(), header.minimumHeight(),
-                                                  header.maximumHeight());
-        },
+        0, kMostPixels, [&] { return grid.headerHeight(); },
         [&](int height) { grid.setHeaderHeight(height); });
     addNamed(properties, path + '.', table, names);
 }

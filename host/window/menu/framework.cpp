@@ -1,0 +1,120 @@
+#include <QFormLayout>
+
+#include "host/window/menu/menu.h"
+#include "kvu_libs/classlbs/ccnts/cntordermark.h"
+#include "kvu_libs/classlbs/ccontrols/data_controls.h"
+#include "kvu_libs/classlbs/ccontrols/grids/cgrid.h"
+#include "kvu_libs/classlbs/servis/scprgfform.h"
+#include "programs/session/session_setup.h"
+
+namespace dms {
+namespace {
+
+// Items of the user's rights to a warehouse.
+constexpr int kWarehouseRights = 2;
+constexpr int kStockCardItem = 1;
+constexpr int kPurchasePriceItem = 122;
+
+/// The stock cards of the current warehouse, as a list with a detail page: the form framework at work.
+class frmseznam : public scprgfform {
+public:
+    explicit frmseznam(Context& caller) : scprgfform(caller, "frmseznam", Session::Private) {
+        dataEnvironment.tables = {
+            {caller.dataPath("sklady\\sklady.dbc"), "sklad", {}, Buffering::OptimisticRow}};
+    }
+
+    void grddefault() override {
+        const std::pair<const char*, int> columns[] = {
+            {"sklad.sjkpov", 120}, {"sklad.snazev", 240}, {"sklad.scislo", 115}, {"sklad.sjedno", 45},
+            {"sklad.skusy", 80},   {"sklad.scena", 110},  {"sklad.socena", 110}, {"sklad.smisto", 80},
+        };
+        int row = 0;
+        for (const auto& [field, width] : columns)
+            grddefaultcol("sklady", ++row, field, width);
+    }
+
+    bool recsave(bool llAll, QWidget*) override { return scprgfform::recsave(llAll, &Cpageframe1->page(2)); }
+
+protected:
+    void BeforeOpenTables() override { private_setcollection(context()); }
+
+    void createMembers() override {
+        scprgfform::createMembers();
+        setWindowTitle("Skladové karty – " + context().warehouse().nazev);
+        Ccmdok->hide();
+        makeList(Cpageframe1->page(1));
+        makeDetail(Cpageframe1->page(2));
+        resize(980, 600);
+    }
+
+    bool Init() override {
+        scprgfform::Init();
+        toSave = Ccmgedits->ccmdSave;
+        toRevert = Ccmgedits->ccmdRevert;
+        loFiltrCmb = Ccmgtools->ccmdFilter;
+        Cmgnavigation->ofocus = toGrid;
+        setbuttons(*Ccmgedits, "2,4,5");
+
+        const int warehouse = context().warehouse().sklad_id;
+        designColumns();
+        setobjects(*Cpageframe1, ControlState::RightsEditing, false, kWarehouseRights, warehouse);
+        grdload();
+        toGrid->sortAscending(*toGrid->columnBoundTo("sklad.sjkpov"));
+        restrictRows([warehouse](const Row& row) { return row.integer("sklad_id") == warehouse; });
+        return true;
+    }
+
+private:
+    void makeList(Page& page) {
+        toGrid = new cgrid(&page, "Cgrid1");
+        toGrid->onCellDblClick = [this](GridColumn&) { recedit(); };
+        new cntordermark(&page);
+        (new QVBoxLayout(&page))->addWidget(toGrid);
+        // A move in the list would write the row's changes without a question.
+        page.onActivate = [this] {
+            if (!recordsave())
+                recedit();
+        };
+    }
+
+    void makeDetail(Page& page) {
+        auto* rows = new QFormLayout(&page);
+        rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+        const auto add = [&](const QString& field, int rightsItem) {
+            auto* box = new ctextbox(&page, "txt" + field, "sklad." + field);
+            box->Comment = currentTable().structure()[field].caption;
+            box->llOption = true;
+            box->lnpp_pos = rightsItem;
+            rows->addRow(box->Comment, box);
+            return box;
+        };
+        add("sjkpov", kStockCardItem)->setReadOnly(true);
+        add("snazev", kStockCardItem)->lnMust = 1;
+        add("smisto", kStockCardItem);
+        add("smini", kStockCardItem);
+        add("socena", kStockCardItem);
+        add("sncena", kPurchasePriceItem);
+    }
+
+    void designColumns() {
+        grdloadall("sklady", "sklad");
+        for (const QString tag : {"sjkpov", "snazev", "scislo"})
+            toGrid->columnBoundTo("sklad." + tag)->lcOrder = tag;
+        for (const char* price : {"sklad.scena", "sklad.sncena", "sklad.scena_i"}) {
+            SortingColumn& column = *toGrid->columnBoundTo(price);
+            column.llOption = true;
+            column.lnpp_pos = kPurchasePriceItem;
+        }
+        grdproperties(true);
+    }
+};
+
+const MenuSubject kFramework{80,
+                             "&Knihovna",
+                             {
+                                 {"frmseznam", "Seznam skladových karet",
+                                  [](Workshop& host, QWidget*) { runForm<frmseznam>(host.context()); }},
+                             }};
+
+}  // namespace
+}  // namespace dms
