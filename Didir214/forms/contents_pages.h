@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Didir214/forms/contents_form.h"
+#include "platform/widgets/controls/button.h"
+#include "platform/widgets/controls/containers.h"
+
+// The three pages of the contents form.
+namespace dms {
+
+void fillOperationsPage(frmObsahProhlidky214& form, Page& page);
+void fillLabourPage(frmObsahProhlidky214& form, Page& page);
+void fillMaterialPage(frmObsahProhlidky214& form, Page& page);
+
+/// A button that changes the job order. Its face follows the inspection's state at each refresh.
+Button* addActionButton(frmObsahProhlidky214& form, QWidget* parent, const QString& name,
+                        ButtonFace (InspectionActions::*face)() const, void (InspectionActions::*click)());
+
+}  // namespace dms

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/widgets/grid/grid.h"
+
+namespace dms {
+
+/// Operating fluids: beside each order number that the catalogue prescribes, the workshop enters the one that
+/// it uses. It works on the open table `ProhlObjCis214` and offers no undo.
+class frmNaplne214 : public Form {
+public:
+    explicit frmNaplne214(Context& context) : Form(context, "FRMNAPLNE") {}
+
+protected:
+    void createMembers() override;
+    bool Init() override;
+
+private:
+    /// Sets up the grid's columns.
+    void grd_nastav_sloupce();
+
+    Grid* grdNaplne_ = nullptr;
+};
+
+}  // namespace dms
