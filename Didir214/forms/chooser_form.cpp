@@ -106,7 +106,7 @@ QLayout* frmSeznamProhlidek214::createSearch() {
     txtHledat_->onKeyPress = [this](const QKeyEvent& key) { return searchKey(key); };
     row->addWidget(txtHledat_, 1);
     cmdZrusitFiltr_ =
-        addPictureButton(this, "cmdZrusitFiltr", "Zrušit filtr [Delete]", "ZrusitFiltr.bmp", [this] { clearSearch(); });
+        addPictureButton(this, "cmdZrusitFiltr", "Zrušit filtr [Delete]", "filter_ds.bmp", [this] { clearSearch(); });
     row->addWidget(cmdZrusitFiltr_);
     return row;
 }
@@ -133,11 +133,11 @@ QLayout* frmSeznamProhlidek214::createFooter() {
     row->addWidget(cmbKm_);
     row->addStretch();
 
-    auto* cmdOK = addPictureButton(this, "cmdOK", "Vybrat", "Vybrat.bmp", [this] { confirm(); });
+    auto* cmdOK = addPictureButton(this, "cmdOK", "Vybrat", "ok.bmp", [this] { confirm(); });
     cmdOK->setToolTip("Otevře vybranou prohlídku (taktéž klávesou [Enter] nebo poklepáním na řádek seznamu).");
     row->addWidget(cmdOK);
     setDefaultButton(cmdOK);
-    auto* cmdStorno = addPictureButton(this, "cmdStorno", "Storno", "Storno.bmp", [this] { release(); });
+    auto* cmdStorno = addPictureButton(this, "cmdStorno", "Storno", "cancel.bmp", [this] { release(); });
     cmdStorno->setToolTip("Uzavře formulář bez výběru zakázky (taktéž klávesou [Esc] v seznamu).");
     row->addWidget(cmdStorno);
     setCancelButton(cmdStorno);

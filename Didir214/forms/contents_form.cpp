@@ -95,7 +95,7 @@ QWidget* frmObsahProhlidky214::createPages() {
 
 QLayout* frmObsahProhlidky214::createButtons() {
     auto* row = new QHBoxLayout;
-    row->addWidget(addPictureButton(this, "cmdNastav", "Nastav", "Nastav.bmp",
+    row->addWidget(addPictureButton(this, "cmdNastav", "Nastav", "settings.bmp",
                                     [this] { runForm<frmNastaveni214>(context(), inspection_->settings); }));
     auto* cmdNaplne = addPictureButton(this, "cmdNaplne", "   Náplně", "Naplne.bmp", [this] {
         runForm<frmNaplne214>(context());
@@ -103,14 +103,14 @@ QLayout* frmObsahProhlidky214::createButtons() {
     });
     cmdNaplne->setFocusPolicy(Qt::ClickFocus);
     row->addWidget(cmdNaplne);
-    row->addWidget(addPictureButton(this, "cmdTisk", " Tisk", "Tisk.bmp", [this] { tisk(); }));
+    row->addWidget(addPictureButton(this, "cmdTisk", " Tisk", "print.bmp", [this] { tisk(); }));
     row->addStretch();
 
     auto* cmdZaradit = addActionButton(*this, this, "cmdZaradit", &InspectionActions::filingFace,
                                        &InspectionActions::cmdZaradit);
     cmdZaradit->setVisible(order_.exists());
     row->addWidget(cmdZaradit);
-    row->addWidget(addPictureButton(this, "cmdNavrat", "Návrat", "Navrat.bmp", [this] {
+    row->addWidget(addPictureButton(this, "cmdNavrat", "Návrat", "navrat.bmp", [this] {
         inspection_->storeOptions();
         release();
     }));

@@ -43,11 +43,11 @@ void addPrice(frmObsahProhlidky214& form, Grid& grid, const QString& caption, co
 
 /// The row below a list, which begins with the buttons that tick and untick all of it.
 QHBoxLayout& addToolRow(frmObsahProhlidky214& form, Page& page, OrderList& list) {
-    auto* tick = addPictureButton(&page, "cmdVse", {}, "ZaskrtnoutVse.bmp",
+    auto* tick = addPictureButton(&page, "cmdVse", {}, "selectall.bmp",
                                   [&form, &list] { form.act([&list] { list.tickAll(); }); });
     tick->setToolTip("Zaškrtnout vše");
     tick->onRefresh = [tick, &list] { tick->setEnabled(list.canTickAll()); };
-    auto* untick = addPictureButton(&page, "cmdNic", {}, "OdskrtnoutVse.bmp",
+    auto* untick = addPictureButton(&page, "cmdNic", {}, "selectnone.bmp",
                                     [&form, &list] { form.act([&list] { list.untickAll(); }); });
     untick->setToolTip("Zrušit zaškrtnutí všeho");
     untick->onRefresh = [untick, &list] { untick->setEnabled(list.canUntickAll()); };

@@ -13,7 +13,7 @@ void frmNaplne214::createMembers() {
     emphasise(*heading, 1.1);
     grdNaplne_ = new Grid(this, "grdNaplne");
     grd_nastav_sloupce();
-    auto* cmdExit = addPictureButton(this, "cmdExit", " Návrat", "Navrat.bmp", [this] { release(); });
+    auto* cmdExit = addPictureButton(this, "cmdExit", " Návrat", "navrat.bmp", [this] { release(); });
     cmdExit->setToolTip("Ukončení práce s formulářem");
     setCancelButton(cmdExit);
 

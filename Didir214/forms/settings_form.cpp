@@ -23,7 +23,7 @@ void frmNastaveni214::createMembers() {
         layout->addWidget(box);
     }
 
-    auto* cmdNavrat = addPictureButton(this, "cmdNavrat", "Návrat", "Navrat.bmp", [this, switches] {
+    auto* cmdNavrat = addPictureButton(this, "cmdNavrat", "Návrat", "navrat.bmp", [this, switches] {
         for (const auto& [field, box] : switches)
             settings_.store(field, box->isChecked() ? 1 : 0);
         release();
