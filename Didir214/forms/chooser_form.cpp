@@ -152,7 +152,7 @@ bool frmSeznamProhlidek214::listKey(const QKeyEvent& key) {
     } else if (startsSearch(key.text())) {
         search(upper(key.text()));
         txtHledat_->setFocus();
-        txtHledat_->end(false);
+        txtHledat_->QLineEdit::end(false);
     } else {
         return false;
     }

@@ -12,6 +12,8 @@ void setOption(HostOptions& options, const QString& name, const QString& value) 
         options.data = value;
     } else if (name == "--order") {
         options.order = value;
+    } else if (name == "--modely") {
+        options.modely = value;
     } else if (name == "--user") {
         bool isNumber = false;
         options.user = value.toInt(&isNumber);
@@ -30,7 +32,7 @@ void setOption(HostOptions& options, const QString& name, const QString& value) 
 }  // namespace
 
 HostOptions parseHostOptions(const QStringList& arguments) {
-    static const QStringList kWithValue{"--data", "--order", "--user", "--open"};
+    static const QStringList kWithValue{"--data", "--order", "--user", "--open", "--modely"};
     HostOptions options;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -63,6 +65,7 @@ Servisní prohlídky v ukázkové hostitelské aplikaci.
                  Bez této volby je každá další spuštěná kopie dalším uživatelem.
   --open NAME    Otevře rovnou formulář této třídy, nebo prohlídky (vadudodu).
   --open list    Vypíše názvy, které lze otevřít, a skončí.
+  --modely XLS   Nahradí typy prohlídek v katalogu řádky sešitu modelů a skončí.
   --help         Vypíše tuto nápovědu.)";
 }
 

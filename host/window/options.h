@@ -11,6 +11,7 @@ struct HostOptions {
     std::optional<QString> order;
     std::optional<int> user;
     std::optional<QString> open;  ///< always the name of a menu entry
+    std::optional<QString> modely;  ///< the workbook to import
     bool list = false;            ///< --open list
     bool init = false;
     bool help = false;

@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <iostream>
 
+#include "Didir214/catalogue/catalogue.h"
+#include "Didir214/catalogue/modely.h"
 #include "host/window/host_window.h"
 #include "host/window/menu/menu.h"
 #include "host/window/options.h"
@@ -57,12 +59,20 @@ int showWorkshop(const HostOptions& options, const WorkshopFolders& folders, Clo
     return succeeded ? 0 : kFailure;
 }
 
+void importModels(const WorkshopFolders& folders, const QString& workbook) {
+    FileSystem files(folders.program());
+    const int types = modely(files, InspectionCatalogue::kFolder, QFileInfo(workbook).absoluteFilePath());
+    printLine(std::cout, QString("Načteno typů prohlídek: %1").arg(types));
+}
+
 int run(const HostOptions& options, bool withWindows) {
     try {
         const WorkshopFolders folders = dataFolder(options);
         SystemClock clock;
         installSampleData(folders, clock.now());
-        if (options.init)
+        if (options.modely)
+            importModels(folders, *options.modely);
+        if (options.init || options.modely)
             return 0;
         if (!withWindows)
             throw Error(kOperationFailed, "Okno nelze otevřít: není nastavena proměnná DISPLAY.");
@@ -99,7 +109,7 @@ int runHost(int argc, char** argv) {
     }
 
     int qtArgumentCount = 1;
-    if (options.init || !hasDisplay()) {
+    if (options.init || options.modely || !hasDisplay()) {
         const QCoreApplication application(qtArgumentCount, argv);
         return run(options, false);
     }

@@ -56,6 +56,8 @@ constexpr PictureEntry kPictures[] = {
     {"mail", "mail-message"},
     {"mails", "mail-message"},
     {"minus", "−"},
+    {"naplne", "fill-color"},
+    {"navrat", "go-previous"},
     {"new", "document-new"},
     {"next", "go-next"},
     {"ok", "dialog-ok-apply"},
@@ -69,6 +71,9 @@ constexpr PictureEntry kPictures[] = {
     {"prevod", "document-export"},
     {"print", "document-print"},
     {"prints", "document-print"},
+    {"prohlidka", "task-new"},
+    {"prohlidkadel", "edit-delete"},
+    {"prohlidky", "car"},
     {"question", "dialog-question"},
     {"recdele", "edit-delete"},
     {"recedit", "document-edit"},
@@ -94,6 +99,7 @@ constexpr PictureEntry kPictures[] = {
     {"up", "go-up"},
     {"view1", "document-preview"},
     {"warning", "dialog-warning"},
+    {"zarazeno", "dialog-positive"},
 };
 // clang-format on
 

@@ -1,0 +1,124 @@
+// contents_large_vs_small: the time to open the contents form in a workshop with 1,000,000 price-list rows,
+// 200,000 stock items and 1,000,000 movements, over the time on the sample data.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "Didir214/forms/contents_form.h"
+#include "Didir214/module/didir214.h"
+#include "host/workshop/sample.h"
+#include "host/workshop/sample_data/install.h"
+#include "host/workshop/workshop.h"
+#include "platform/tables/transaction.h"
+#include "platform/widgets/appearance.h"
+#include "platform/widgets/desktop/qt_desktop.h"
+#include "platform/widgets/desktop/system_clock.h"
+
+using namespace dms;
+
+namespace {
+
+constexpr int kStockItems = 200'000;
+constexpr int kLongTable = 1'000'000;
+constexpr int kFirstNewId = 10'000;
+constexpr int kVariant = 3060;
+constexpr int kRounds = 41;
+
+/// Spread among the sample's numbers, so that a look-up has to descend the whole tag.
+QString partNumber(int n) {
+    return QString("KV%1X").arg(qint64{n} * 7919 % 10'000'000, 7, 10, QChar(u'0'));
+}
+
+/// Adds copies of the table's first row, each with the changes for its number.
+void enlarge(Context& context, const QString& path, int rows, const std::function<Record(int)>& changes) {
+    DataSession session(context.session.engine());
+    Cursor& table = session.open(context.dataPath(path), {.exclusive = true});
+    std::vector<Value> values;
+    for (const auto& [name, value] : table.record())
+        values.push_back(value);
+
+    Transaction transaction(session, Transaction::Kind::Bulk);
+    for (int n = table.recordCount(); n < rows; ++n) {
+        for (const auto& [name, value] : changes(n))
+            values[table.structure().indexOf(name)] = value;
+        table.insertRow(values);
+    }
+    transaction.commit();
+}
+
+class Site {
+public:
+    Site() {
+        installSampleData(folders_, clock_.now(), Durability::Throwaway);
+        host_.emplace(folders_, files_, desktop_, clock_);
+        Didir214(host_->context()).aktualizuj_naplne();
+    }
+
+    void grow() {
+        Context& context = host_->context();
+        host_->closeTables();
+        enlarge(context, InspectionStock::priceListPath(sample::kMainWarehouse), kLongTable, [](int n) {
+            return Record{{"sjkpov", partNumber(n)}};
+        });
+        enlarge(context, "sklady\\sklad", kStockItems, [](int n) {
+            return Record{{"poloz_id", kFirstNewId + n}, {"sjkpov", partNumber(n)}};
+        });
+        enlarge(context, "sklady\\skarty", kLongTable, [](int n) {
+            return Record{{"id", kFirstNewId + n},
+                          {"poloz_id", kFirstNewId + n % kStockItems},
+                          {"czak", QString("Z%1").arg(200'000 + n / 10)}};
+        });
+        host_->openTables();
+    }
+
+    /// From the opening of the catalogue to the painted window.
+    double millisecondsToOpen() {
+        host_->selectOrder(sample::kFiledOrder);
+        InspectionCall call = host_->inspectionCall();
+        OpenOrder order(host_->context(), &call.jobOrder);
+
+        QElapsedTimer timer;
+        timer.start();
+        const InspectionCatalogue catalogue(host_->session());
+        const auto form = createForm<frmObsahProhlidky214>(host_->context(), catalogue, order, kVariant);
+        if (!form || form->inspection().material.count(OrderList::isDone) == 0)
+            qFatal("The contents form does not show the job order.");
+        form->show();
+        QApplication::processEvents();
+        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    QTemporaryDir temporary_;
+    WorkshopFolders folders_{temporary_.path()};
+    FileSystem files_{folders_.program()};
+    QtDesktop desktop_;
+    SystemClock clock_;
+    std::optional<Workshop> host_;
+};
+
+double median(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QApplication application(argc, argv);
+    setUpAppearance();
+    Site small;
+    Site large;
+    large.grow();
+
+    std::vector<double> smallTimes;
+    std::vector<double> largeTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        smallTimes.push_back(small.millisecondsToOpen());
+        largeTimes.push_back(large.millisecondsToOpen());
+    }
+    std::printf("contents_large_ms %.1f\ncontents_large_vs_small %.2f\n", median(largeTimes),
+                median(largeTimes) / median(smallTimes));
+}
