@@ -11,10 +11,6 @@
 namespace dms {
 namespace {
 
-bool isEnter(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
 bool startsSearch(const QString& typed) {
     return typed.size() == 1 && ((typed[0] >= u'0' && typed[0] <= u'9') || (typed[0] >= u'a' && typed[0] <= u'z'));
 }
@@ -145,14 +141,14 @@ QLayout* frmSeznamProhlidek214::createFooter() {
 }
 
 bool frmSeznamProhlidek214::listKey(const QKeyEvent& key) {
-    if (isEnter(key)) {
+    if (isEnterKey(key)) {
         confirm();
     } else if (key.key() == Qt::Key_Delete) {
         clearSearch();
     } else if (startsSearch(key.text())) {
         search(upper(key.text()));
         txtHledat_->setFocus();
-        txtHledat_->QLineEdit::end(false);
+        txtHledat_->setCursorPosition(1);
     } else {
         return false;
     }
@@ -162,7 +158,7 @@ bool frmSeznamProhlidek214::listKey(const QKeyEvent& key) {
 bool frmSeznamProhlidek214::searchKey(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Delete)
         clearSearch();
-    else if (isEnter(key) || key.key() == Qt::Key_Down || key.key() == Qt::Key_Up)
+    else if (isEnterKey(key) || key.key() == Qt::Key_Down || key.key() == Qt::Key_Up)
         grdSeznam_->setFocus();
     else
         return false;
