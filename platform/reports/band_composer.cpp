@@ -164,7 +164,7 @@ double BandComposer::pushDown(std::vector<Shown>& shown) {
     return growth;
 }
 
-void BandComposer::addTo(Page& content, const Shown& shown, double bandGrowth) {
+void BandComposer::addTo(PrintedPage& content, const Shown& shown, double bandGrowth) {
     const ReportObject& object = shown.object;
     QRectF box =
         object.box.translated(0, object.anchor == ReportObject::Anchor::Bottom ? bandGrowth : shown.shift);

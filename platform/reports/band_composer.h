@@ -51,7 +51,7 @@ private:
     Value valueOf(const Compiled& compiled, const Row& row) const;
     Shown show(const Compiled& compiled, const Row& row);
     static double pushDown(std::vector<Shown>& shown);
-    void addTo(Page& content, const Shown& shown, double bandGrowth);
+    void addTo(PrintedPage& content, const Shown& shown, double bandGrowth);
     QImage picture(const Value& source);
 
     Formats formats_;

@@ -37,7 +37,7 @@ public:
         }
     }
 
-    std::vector<Page> run(const std::vector<RecordNumber>& rows) && {
+    std::vector<PrintedPage> run(const std::vector<RecordNumber>& rows) && {
         lastPrinted_ = rows.empty() ? 0 : rows.front();
         cursor_.goTo(lastPrinted_);
         beginReport();
@@ -277,7 +277,7 @@ private:
     int openGroups_ = 0;
     RecordNumber lastPrinted_ = 0;
 
-    std::vector<Page> pages_;
+    std::vector<PrintedPage> pages_;
     double y_ = 0;
     int column_ = 0;
     double columnTop_ = 0;

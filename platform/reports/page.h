@@ -58,7 +58,7 @@ struct PagePicture {
 };
 
 /// Shapes lie at the back and texts in front.
-struct Page {
+struct PrintedPage {
     QSizeF size;
     std::vector<PageShape> shapes;
     std::vector<PagePicture> pictures;
@@ -68,7 +68,7 @@ struct Page {
 struct Document {
     QString name;  ///< of the report
     PrinterSettings settings;
-    std::vector<Page> pages;
+    std::vector<PrintedPage> pages;
 };
 
 }  // namespace dms

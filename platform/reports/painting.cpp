@@ -38,7 +38,7 @@ void setUp(QPrinter& printer, const Document& document) {
 
 }  // namespace
 
-void paintPage(QPainter& painter, const Page& page) {
+void paintPage(QPainter& painter, const PrintedPage& page) {
     painter.save();
     painter.scale(painter.device()->logicalDpiX() / 72.0, painter.device()->logicalDpiY() / 72.0);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
@@ -53,7 +53,7 @@ void paintPage(QPainter& painter, const Page& page) {
     painter.restore();
 }
 
-QPageLayout layoutOf(const Page& page) {
+QPageLayout layoutOf(const PrintedPage& page) {
     const bool landscape = page.size.width() > page.size.height();
     return {QPageSize(landscape ? page.size.transposed() : page.size, QPageSize::Point),
             landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()};

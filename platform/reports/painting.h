@@ -12,10 +12,10 @@ namespace dms {
 
 /// Paints a page at its true size, by the resolution of the painter's device, with the paper's corner at the
 /// painter's origin.
-void paintPage(QPainter& painter, const Page& page);
+void paintPage(QPainter& painter, const PrintedPage& page);
 
 /// Paper of the page's size, without margins.
-QPageLayout layoutOf(const Page& page);
+QPageLayout layoutOf(const PrintedPage& page);
 
 /// Pages count from 1; what reaches past the document's ends is left out.
 struct PageRange {

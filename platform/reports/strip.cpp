@@ -59,7 +59,7 @@ Strip Strip::takeTop(double room) {
     return upper;
 }
 
-void Strip::moveTo(Page& page, QPointF corner) && {
+void Strip::moveTo(PrintedPage& page, QPointF corner) && {
     moveItems(content.shapes, page.shapes, corner);
     moveItems(content.pictures, page.pictures, corner);
     moveItems(content.texts, page.texts, corner);

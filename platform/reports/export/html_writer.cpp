@@ -49,7 +49,7 @@ QByteArray toHtml(const Document& document) {
     std::map<TextStyle, size_t> classes;
     QString body;
     QTextStream out(&body);
-    for (const Page& page : document.pages) {
+    for (const PrintedPage& page : document.pages) {
         out << "<section style=\"width:" << page.size.width() << "pt;height:" << page.size.height()
             << "pt\">\n";
         for (const PageShape& shape : page.shapes)

@@ -89,7 +89,7 @@ OpenDocument openDocumentText(const Document& document) {
                               paper.width() > paper.height() ? "landscape" : "portrait");
 
     int order = 0;
-    for (const Page& page : document.pages) {
+    for (const PrintedPage& page : document.pages) {
         QString drawings;
         for (const PageShape& shape : page.shapes)
             drawings += shapeXml(xml, shape, order++);

@@ -19,7 +19,7 @@ QByteArray paintPdf(const Document& document) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     QPainter painter;
-    for (const Page& page : document.pages) {
+    for (const PrintedPage& page : document.pages) {
         writer.setPageLayout(layoutOf(page));
         if (!(painter.isActive() ? writer.newPage() : painter.begin(&writer)))
             throw Error(kWriteFailed, "Dokument PDF nelze vytvořit.");

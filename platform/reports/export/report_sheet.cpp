@@ -29,7 +29,7 @@ Span spanOf(const PageText& text) {
 /// Where each column begins, and where the last one ends.
 std::vector<int> columnEdges(const Document& document) {
     std::map<Span, int> uses;
-    for (const Page& page : document.pages)
+    for (const PrintedPage& page : document.pages)
         for (const PageText& text : page.texts)
             ++uses[spanOf(text)];
     std::vector<std::pair<Span, int>> commonestFirst(uses.begin(), uses.end());
@@ -111,7 +111,7 @@ Sheet sheetOf(const Document& document) {
         sheet.setColumnWidth(column, (edges[column] - edges[column - 1]) / kPointsPerDigit);
 
     int row = 0;
-    for (const Page& page : document.pages) {
+    for (const PrintedPage& page : document.pages) {
         for (const TextRow& line : textRowsOf(page)) {
             const bool setApart = row > 0 && line.spaceAbove > line.height * 0.9;
             row += setApart ? 2 : 1;

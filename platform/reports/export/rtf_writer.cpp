@@ -37,7 +37,7 @@ qsizetype positionIn(QList<T>& list, const T& item) {
 class RichTextWriter {
 public:
     QByteArray write(const Document& document) {
-        for (const Page& page : document.pages)
+        for (const PrintedPage& page : document.pages)
             writePage(page, &page != &document.pages.front());
         out_.flush();
         return head(document.pages.front().size) + body_ + "}\n";
@@ -61,7 +61,7 @@ private:
         return text;
     }
 
-    void writePage(const Page& page, bool breakBefore) {
+    void writePage(const PrintedPage& page, bool breakBefore) {
         out_ << "\\pard\\plain" << (breakBefore ? "\\pagebb" : "") << "\\sl-" << twips(kAnchorHeight)
              << "\\slmult0\\fs2\n";
         for (const PageShape& shape : page.shapes)

@@ -2,7 +2,7 @@
 
 namespace dms {
 
-std::vector<TextRow> textRowsOf(const Page& page) {
+std::vector<TextRow> textRowsOf(const PrintedPage& page) {
     std::vector<const PageText*> texts;
     for (const PageText& text : page.texts)
         texts.push_back(&text);

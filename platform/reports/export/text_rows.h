@@ -15,7 +15,7 @@ struct TextRow {
 /// Each page of a word processor's document opens with a paragraph this high, which holds its shapes.
 constexpr double kAnchorHeight = 1;
 
-std::vector<TextRow> textRowsOf(const Page& page);
+std::vector<TextRow> textRowsOf(const PrintedPage& page);
 
 /// Where the text's left end, middle or right end lies, whichever it is aligned by.
 double tabPosition(const PageText& text);

@@ -100,7 +100,7 @@ TEST_F(Layout, TextStretchesOrIsCutButANumberStaysWhole) {
           field 80 0  5 4 mono right mask 9,999.99 : 1234.5
           label 50 15 22 4 bottom : last)",
                                      numbers(1));
-    const Page& page = document.pages.at(0);
+    const PrintedPage& page = document.pages.at(0);
     EXPECT_EQ(textsOf(document)[0], "  alfa beta gama abcdefghij klm under beside abc defghi 1 234.50 last");
     EXPECT_EQ(millimetres(page.texts[4].box.top()), 17);
     EXPECT_EQ(millimetres(page.texts[5].box.top()), 5);
@@ -122,7 +122,7 @@ TEST_F(Layout, ATextLongerThanAPageLosesNoLine) {
                                      cursorOf("memo", "text M", {{words.join(' ')}}));
     EXPECT_EQ(textsOf(document).join(' '), words.join(' '));
     EXPECT_GT(document.pages.size(), 3u);
-    for (const Page& page : document.pages) {
+    for (const PrintedPage& page : document.pages) {
         EXPECT_EQ(millimetres(page.texts.front().box.top()), 10);
         EXPECT_LE(millimetres(page.texts.back().box.bottom()), 50);
         EXPECT_LE(millimetres(page.shapes.at(0).box.bottom()), 50);
@@ -132,7 +132,7 @@ TEST_F(Layout, ATextLongerThanAPageLosesNoLine) {
 TEST_F(Layout, LabelsFillColumnsAcrossOrDown) {
     const auto places = [&](const QString& direction) {
         QStringList found;
-        for (const Page& page : layOut("paper 100 45\nmargin 5\ncolumns 2 40 3 " + direction +
+        for (const PrintedPage& page : layOut("paper 100 45\nmargin 5\ncolumns 2 40 3 " + direction +
                                            "\ndetail 20\n field 0 0 30 5 : n",
                                        numbers(5))
                                     .pages)

@@ -38,7 +38,7 @@ protected:
     /// The texts of each page, between blanks.
     static QStringList textsOf(const Document& document) {
         QStringList pages;
-        for (const Page& page : document.pages) {
+        for (const PrintedPage& page : document.pages) {
             QStringList texts;
             for (const PageText& text : page.texts)
                 texts << text.text;
