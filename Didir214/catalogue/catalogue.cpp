@@ -9,7 +9,8 @@ namespace {
 constexpr auto kDatabase = "prohlid";
 
 InspectionVariant variantOf(const Row& row) {
-    return {row.number("p_id").toInt(), row.text("p_prohlid"), row.text("p_popis"), row.number("p_km").toInt()};
+    return {row.number("p_id").toInt(), row.text("p_prohlid"), row.text("p_popis"),
+            row.number("p_km").toInt()};
 }
 
 }  // namespace

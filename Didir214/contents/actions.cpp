@@ -30,13 +30,16 @@ struct Question {
 };
 
 Question removalQuestion() {
-    return {.material = "       Na prohlídku je zarezervován materiál. Chcete rezervaci zrušit?   \r\n\r\n"
-                        "Klepnutím na <Storno> se můžete vrátit zpět a provedené rezervace si prohlédnout.   ",
-            .labour = "         Na prohlídku jsou vykázány pozice. Chcete výkaz zrušit?   \r\n\r\n"
-                      "Klepnutím na <Storno> se můžete vrátit zpět a vykázané pozice si prohlédnout.   ",
-            .both = "Na prohlídku je rezervován materiál a jsou vykázány pozice. Chcete tyto operace zrušit?   "
-                    "\r\n\r\n"
-                    "   Klepnutím na <Storno> se můžete vrátit zpět a provedené operace si prohlédnout.   "};
+    return {.material =
+                "       Na prohlídku je zarezervován materiál. Chcete rezervaci zrušit?   \r\n\r\n"
+                "Klepnutím na <Storno> se můžete vrátit zpět a provedené rezervace si prohlédnout.   ",
+            .labour =
+                "         Na prohlídku jsou vykázány pozice. Chcete výkaz zrušit?   \r\n\r\n"
+                "Klepnutím na <Storno> se můžete vrátit zpět a vykázané pozice si prohlédnout.   ",
+            .both =
+                "Na prohlídku je rezervován materiál a jsou vykázány pozice. Chcete tyto operace zrušit?   "
+                "\r\n\r\n"
+                "   Klepnutím na <Storno> se můžete vrátit zpět a provedené operace si prohlédnout.   "};
 }
 
 Question filingQuestion() {
@@ -47,8 +50,9 @@ Question filingQuestion() {
                     "Klepnutím na <Storno> se můžete vrátit zpět a předvolené rezervace si prohlédnout.   ",
         .labour = "      Na záložce >Pracovní pozice< je předvolen výkaz pozic nebo jeho zrušení.   " + one +
                   "Klepnutím na <Storno> se můžete vrátit zpět a předvolený výkaz si prohlédnout.   ",
-        .both = "Na záložkách >Pracovní pozice< a >Materiál< je předvolen výkaz pozic a rezervace materiálu.   " +
-                two + "   Klepnutím na <Storno> se můžete vrátit zpět a předvolené rezervace si prohlédnout.   "};
+        .both =
+            "Na záložkách >Pracovní pozice< a >Materiál< je předvolen výkaz pozic a rezervace materiálu.   " +
+            two + "   Klepnutím na <Storno> se můžete vrátit zpět a předvolené rezervace si prohlédnout.   "};
 }
 
 /// No, without asking, when neither list is concerned.
@@ -122,8 +126,9 @@ void InspectionActions::fileAfterAsking() {
 }
 
 void InspectionActions::removeAfterAsking() {
-    const Answer answer = ask(order_.context(), removalQuestion(), inspection_.labour.count(OrderList::isDone) > 0,
-                              inspection_.material.count(OrderList::isDone) > 0);
+    const Answer answer =
+        ask(order_.context(), removalQuestion(), inspection_.labour.count(OrderList::isDone) > 0,
+            inspection_.material.count(OrderList::isDone) > 0);
     if (answer == Answer::Cancel)
         return;
     if (answer == Answer::Yes) {
@@ -150,8 +155,10 @@ bool InspectionActions::file() {
 }
 
 void InspectionActions::tell(const QString& sentence, Icon icon, const QString& title) const {
-    order_.context().desktop.show(
-        {.text = sentence + " " + order_.czak() + ".   ", .title = title, .icon = icon, .timeout = kResultTimeout});
+    order_.context().desktop.show({.text = sentence + " " + order_.czak() + ".   ",
+                                   .title = title,
+                                   .icon = icon,
+                                   .timeout = kResultTimeout});
 }
 
 }  // namespace dms

@@ -25,8 +25,8 @@ public:
     void cmdVykazat();
     /// Files the inspection unless one is filed, and then reserves or claims the material.
     void cmdRezervovat();
-    /// Files the inspection or, when one is filed, removes it. First it offers to carry out the pending ticks,
-    /// or to cancel the labour and material.
+    /// Files the inspection or, when one is filed, removes it. First it offers to carry out the pending
+    /// ticks, or to cancel the labour and material.
     void cmdZaradit();
 
 private:

@@ -22,8 +22,8 @@ bool refuse(const Context& context, const QString& title, const QString& text, I
 bool openOwnTables(const Context& context, OpenTables& tables) {
     DataSession& session = context.session;
     try {
-        tables.own(
-            session.open(context.dataPath(moduleTablePath(kSettingsTable)), {.alias = InspectionSettings::kAlias}));
+        tables.own(session.open(context.dataPath(moduleTablePath(kSettingsTable)),
+                                {.alias = InspectionSettings::kAlias}));
         tables.use(context.dataPath(moduleTablePath(kBranchTable)));
         openMechanics(context);
         return true;
@@ -47,7 +47,8 @@ bool openPriceList(const Context& context, OpenTables& tables, std::optional<int
         return true;
     } catch (const Error& error) {
         if (error.number() != kAccessDenied)
-            context.log(error, kContentsFormName);  // waiting will not mend it, so the cause must be on record
+            context.log(error,
+                        kContentsFormName);  // waiting will not mend it, so the cause must be on record
         return refuse(context, "Zkuste později...",
                       "Nepodařilo se otevřít ceník ND Korvane - možná je právě prováděna jeho aktualizace "
                       "(import ceníku).   ");
@@ -56,7 +57,8 @@ bool openPriceList(const Context& context, OpenTables& tables, std::optional<int
 
 }  // namespace
 
-std::unique_ptr<Inspection> Inspection::open(const InspectionCatalogue& catalogue, OpenOrder& order, int p_id) {
+std::unique_ptr<Inspection> Inspection::open(const InspectionCatalogue& catalogue, OpenOrder& order,
+                                             int p_id) {
     const Context& context = order.context();
     DataSession& session = context.session;
     auto closeStaff =
@@ -75,7 +77,8 @@ std::unique_ptr<Inspection> Inspection::open(const InspectionCatalogue& catalogu
     if (!openPriceList(context, *tables, sklad_id))
         return nullptr;
 
-    std::unique_ptr<Inspection> inspection(new Inspection(catalogue, order, p_id, *sklad_id, std::move(tables)));
+    std::unique_ptr<Inspection> inspection(
+        new Inspection(catalogue, order, p_id, *sklad_id, std::move(tables)));
     closeStaff.dismiss();
     return inspection;
 }

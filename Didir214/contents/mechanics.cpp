@@ -15,12 +15,14 @@ bool worksInThisBranch(const Context& context, const Row& employee) {
 
 void openMechanics(const Context& context) {
     DataSession& session = context.session;
-    const Cursor& zak = session.isOpen("zak") ? session.cursor("zak") : session.open(context.dataPath("mzdy\\zak.dbf"));
+    const Cursor& zak =
+        session.isOpen("zak") ? session.cursor("zak") : session.open(context.dataPath("mzdy\\zak.dbf"));
     if (session.isOpen("cmechanici"))
         return;
 
     std::vector<Record> mechanics;
-    zak.forEach({{"zak_nab", 1}, {"zak_aktiv", 1}}, [&](const Row& row) { mechanics.push_back(row.record()); });
+    zak.forEach({{"zak_nab", 1}, {"zak_aktiv", 1}},
+                [&](const Row& row) { mechanics.push_back(row.record()); });
     std::ranges::stable_sort(mechanics, {}, [](const Record& row) { return row.number("zak_os_cislo"); });
     Cursor& cmechanici = session.createCursor("cmechanici", zak.structure());
     for (const Record& mechanic : mechanics)

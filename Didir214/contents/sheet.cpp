@@ -24,7 +24,8 @@ public:
 private:
     QString labourLine(const Row& row) const {
         return "    " + padRight(row.text("bpol"), 20) + " " + padRight(row.text("btext1"), 39) + " " +
-               number(row.number("bnh"), 6, 2) + " " + row.value("bmj").text() + " " + price(row.number("cena"));
+               number(row.number("bnh"), 6, 2) + " " + row.value("bmj").text() + " " +
+               price(row.number("cena"));
     }
 
     QString materialLine(const Row& row) const {
@@ -49,7 +50,8 @@ private:
     }
 
     QString price(const Decimal& amount) const {
-        return prices_ ? number(amount, 9, 2) + inspection_.context().configuration().cCurrency_Symbol : QString();
+        return prices_ ? number(amount, 9, 2) + inspection_.context().configuration().cCurrency_Symbol
+                       : QString();
     }
 
     const Inspection& inspection_;
@@ -85,8 +87,9 @@ void doplnvlastnosti(JobOrder& ofrmzak, const InspectionVariant& variant, bool h
         return properties.has(name) && properties.value(name).is(type);
     };
 
-    Record defaults{{"f_pf", ofrmzak.z_pf},         {"f_firma1", ofrmzak.z_firma1}, {"f_firma2", ofrmzak.z_firma2},
-                    {"f_ulice1", ofrmzak.z_ulice1}, {"f_ulice2", ofrmzak.z_ulice2}, {"f_psc", ofrmzak.z_psc},
+    Record defaults{{"f_pf", ofrmzak.z_pf},         {"f_firma1", ofrmzak.z_firma1},
+                    {"f_firma2", ofrmzak.z_firma2}, {"f_ulice1", ofrmzak.z_ulice1},
+                    {"f_ulice2", ofrmzak.z_ulice2}, {"f_psc", ofrmzak.z_psc},
                     {"f_misto", ofrmzak.z_misto}};
     for (const auto* name : {"zak_BARCODE", "zak_text1zakazky", "zak_text2zakazky", "zak_text3zakazky",
                              "zak_obr_zakazky", "zak_obr_paticka", "zak_doklad"})

@@ -5,8 +5,9 @@
 // What the report of the inspection sheet prints.
 namespace dms {
 
-/// Makes the cursor `curtisk`, whose field `radek` holds one printed line a row: the operations, all labour and
-/// material, and the prices when the settings ask for them. It stands on its first row; the caller closes it.
+/// Makes the cursor `curtisk`, whose field `radek` holds one printed line a row: the operations, all labour
+/// and material, and the prices when the settings ask for them. It stands on its first row; the caller closes
+/// it.
 Cursor& createSheetLines(const Inspection& inspection);
 
 /// Add the properties: gives the job-order object what the report reads as `ofrmzak`, keeping the values that

@@ -12,7 +12,8 @@ namespace dms {
 namespace {
 
 bool startsSearch(const QString& typed) {
-    return typed.size() == 1 && ((typed[0] >= u'0' && typed[0] <= u'9') || (typed[0] >= u'a' && typed[0] <= u'z'));
+    return typed.size() == 1 &&
+           ((typed[0] >= u'0' && typed[0] <= u'9') || (typed[0] >= u'a' && typed[0] <= u'z'));
 }
 
 }  // namespace
@@ -101,8 +102,8 @@ QLayout* frmSeznamProhlidek214::createSearch() {
     };
     txtHledat_->onKeyPress = [this](const QKeyEvent& key) { return searchKey(key); };
     row->addWidget(txtHledat_, 1);
-    cmdZrusitFiltr_ =
-        addPictureButton(this, "cmdZrusitFiltr", "Zrušit filtr [Delete]", "filter_ds.bmp", [this] { clearSearch(); });
+    cmdZrusitFiltr_ = addPictureButton(this, "cmdZrusitFiltr", "Zrušit filtr [Delete]", "filter_ds.bmp",
+                                       [this] { clearSearch(); });
     row->addWidget(cmdZrusitFiltr_);
     return row;
 }
@@ -130,7 +131,8 @@ QLayout* frmSeznamProhlidek214::createFooter() {
     row->addStretch();
 
     auto* cmdOK = addPictureButton(this, "cmdOK", "Vybrat", "ok.bmp", [this] { confirm(); });
-    cmdOK->setToolTip("Otevře vybranou prohlídku (taktéž klávesou [Enter] nebo poklepáním na řádek seznamu).");
+    cmdOK->setToolTip(
+        "Otevře vybranou prohlídku (taktéž klávesou [Enter] nebo poklepáním na řádek seznamu).");
     row->addWidget(cmdOK);
     setDefaultButton(cmdOK);
     auto* cmdStorno = addPictureButton(this, "cmdStorno", "Storno", "cancel.bmp", [this] { release(); });

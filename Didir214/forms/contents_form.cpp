@@ -21,7 +21,8 @@ bool hasBarCodeFont() {
                                [](const QString& family) { return family.startsWith("Z: 3of 9 BarCode"); });
 }
 
-void addFact(QBoxLayout& row, QWidget* parent, const QString& name, const QString& label, const QString& text) {
+void addFact(QBoxLayout& row, QWidget* parent, const QString& name, const QString& label,
+             const QString& text) {
     auto* caption = new Label(parent, "lbl" + name, label);
     setForeColor(*caption, iForeColorVykazano);
     auto* fact = new Label(parent, "txt" + name, text);
@@ -124,8 +125,9 @@ void frmObsahProhlidky214::tisk() {
     JobOrder& ofrmzak = order_.object();
     doplnvlastnosti(ofrmzak, inspection_->variant, hasBarCodeFont());
 
-    context().desktop.show(
-        {.text = "Tisk není v této instalaci k dispozici.", .title = "Tisk servisní prohlídky", .icon = Icon::Warning});
+    context().desktop.show({.text = "Tisk není v této instalaci k dispozici.",
+                            .title = "Tisk servisní prohlídky",
+                            .icon = Icon::Warning});
 }
 
 }  // namespace dms

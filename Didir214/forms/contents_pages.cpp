@@ -114,9 +114,10 @@ void addMechanicChoice(Inspection& inspection, Page& page, QBoxLayout& row) {
 }
 
 void addErrorNotes(Page& page, const MaterialList& list) {
-    auto* meaning = new Label(&page, "lblChyba1",
-                              "U takto označené položky nesouhlasí zarezervované množství v souboru rezervací se "
-                              "stejným údajem na její skladové kartě.");
+    auto* meaning =
+        new Label(&page, "lblChyba1",
+                  "U takto označené položky nesouhlasí zarezervované množství v souboru rezervací se "
+                  "stejným údajem na její skladové kartě.");
     meaning->setFixedHeight(kListRowHeight);
     setBackColor(*meaning, iBackColorChyba);
     auto* advice = new Label(&page, "lblChyba2", "Proveďte ve skladu kontrolu rezervací.");
@@ -201,7 +202,8 @@ Button* addActionButton(frmObsahProhlidky214& form, QWidget* parent, const QStri
     QFont font = button->font();
     font.setBold(true);
     button->setFont(font);
-    button->setMinimumWidth(22 * button->fontMetrics().horizontalAdvance(u'0'));  // no face moves its neighbours
+    button->setMinimumWidth(22 *
+                            button->fontMetrics().horizontalAdvance(u'0'));  // no face moves its neighbours
     button->onRefresh = [&form, button, face] {
         const ButtonFace now = (form.actions().*face)();
         button->setText(now.caption);

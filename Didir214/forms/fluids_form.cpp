@@ -9,7 +9,8 @@ namespace dms {
 
 void frmNaplne214::createMembers() {
     setWindowTitle("Provozní náplně");
-    auto* heading = new Label(this, "lblNadpis", "Doplňte používané objednací číslo, pokud se liší od předepsaného");
+    auto* heading =
+        new Label(this, "lblNadpis", "Doplňte používané objednací číslo, pokud se liší od předepsaného");
     emphasise(*heading, 1.1);
     grdNaplne_ = new Grid(this, "grdNaplne");
     grd_nastav_sloupce();

@@ -84,8 +84,8 @@ QLayout* createPricePanel(frmObsahProhlidky214& form) {
     addOption(form, *options, "CenyMat", "Preferovat ceny", {"z ceníku", "ze skladových karet"},
               inspection.preferredPrices(), [&inspection](int source) { inspection.preferPrices(source); });
     options->addStretch();
-    addOption(form, *options, "Zahrnout", "Do ceny zahrnout", {"zaškrtnuté položky", "vše"}, inspection.countedRows,
-              [&inspection](int rows) { inspection.countedRows = rows; });
+    addOption(form, *options, "Zahrnout", "Do ceny zahrnout", {"zaškrtnuté položky", "vše"},
+              inspection.countedRows, [&inspection](int rows) { inspection.countedRows = rows; });
 
     auto* panel = new QVBoxLayout;
     panel->setSpacing(6);

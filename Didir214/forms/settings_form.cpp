@@ -12,7 +12,8 @@ void frmNastaveni214::createMembers() {
     const std::vector<std::pair<const char*, CheckBox*>> switches{
         {"predvykaz", new CheckBox(this, "chkPredvykaz", "Automaticky zatrhnout předvykázání pozicí")},
         {"predrezer", new CheckBox(this, "chkPredrezer", "Automaticky zatrhnout předrezervaci materiálu")},
-        {"tiskceny", new CheckBox(this, "chkTiskCeny", "V tisku uvádět ceny položek a celkovou cenu prohlídky")}};
+        {"tiskceny",
+         new CheckBox(this, "chkTiskCeny", "V tisku uvádět ceny položek a celkovou cenu prohlídky")}};
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -10,8 +10,9 @@ Structure MaterialList::listStructure(const Cursor& material, const Cursor& flui
     // A workshop's number that was cut short could name another part.
     number.width = std::max(number.width, fluids.structure()["sjkpov"].width);
     fields.push_back(prescribed);
-    return Structure(fields) + Structure::parse("provest L, provedeno L, skladem Y, dispo Y, cena N(10,2), "
-                                                "akce C(15), chyba L, vydano L");
+    return Structure(fields) + Structure::parse(
+                                   "provest L, provedeno L, skladem Y, dispo Y, cena N(10,2), "
+                                   "akce C(15), chyba L, vydano L");
 }
 
 MaterialList::MaterialList(const InspectionCatalogue& catalogue, const Cursor& fluids, bool claimed)

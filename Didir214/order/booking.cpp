@@ -121,7 +121,8 @@ Record Booking::newPosition(const Row& row, const LabourRate& rate, zak_slevy* d
     const int profession = fixed ? LabourList::kFixedPrice : rate.profese;
     Decimal timeRate = rate.bhodc;
     Decimal discount = order_.object().zak_slevavyk;
-    if (const auto granted = discounts ? discounts->_poz_zjistit_slevu(order_.czak(), profession) : std::nullopt) {
+    if (const auto granted =
+            discounts ? discounts->_poz_zjistit_slevu(order_.czak(), profession) : std::nullopt) {
         if (granted->s_prace == zak_slevy::LabourDiscount::kPercent)
             discount = granted->sp_proc;
         else if (granted->s_prace == zak_slevy::LabourDiscount::kRate)

@@ -13,8 +13,8 @@ public:
 
     /// Claimed: reads the state of every row. With `pretick`, the rows that are not claimed are ticked too.
     void narokovano(bool pretick);
-    /// Claim: claims the ticked rows and deletes the claims of the unticked ones. False when a claim could not
-    /// be written; the user has been told, and the other rows are done.
+    /// Claim: claims the ticked rows and deletes the claims of the unticked ones. False when a claim could
+    /// not be written; the user has been told, and the other rows are done.
     bool narokovat();
 
 private:

@@ -51,10 +51,11 @@ bool Filing::zrusit_prohlidku() const {
     return false;
 }
 
-std::vector<Record> Filing::napln_aotext(const InspectionVariant& variant, const QStringList& operations) const {
+std::vector<Record> Filing::napln_aotext(const InspectionVariant& variant,
+                                         const QStringList& operations) const {
     Context& context = order_.context();
-    const QString heading =
-        "Servisní prohlídka " + variant.p_prohlid + " po ujetí " + displayText(variant.p_km, "999 999") + " km";
+    const QString heading = "Servisní prohlídka " + variant.p_prohlid + " po ujetí " +
+                            displayText(variant.p_km, "999 999") + " km";
     RecordIds ids(context);
     std::vector<Record> lines;
     for (const QString& text : QStringList(heading) + operations) {
@@ -75,8 +76,9 @@ void Filing::file(const InspectionVariant& variant, const std::vector<Record>& l
     Transaction transaction(order_.context().session);
     order_.table("aozak").lock();
     if (order_.isFiled())
-        throw Error(kUpdateConflict,
-                    QString("Jiný uživatel mezitím do zakázky zařadil prohlídku %1.").arg(order_.filedCode()));
+        throw Error(
+            kUpdateConflict,
+            QString("Jiný uživatel mezitím do zakázky zařadil prohlídku %1.").arg(order_.filedCode()));
 
     Cursor& aotext = order_.table("aotext");
     for (const Record& line : lines) {
@@ -138,8 +140,9 @@ void Filing::warnOfWarranty(const InspectionVariant& filed) const {
     inspections.erase({asStored(aozak, "aprohkod", filed.p_prohlid), filed.p_km});
 
     if (inspections.size() == kInspectionsBeforeLastYear)
-        order_.context().desktop.show({.text = "Pozor, vozidlu zbývá poslední rok záruky. Informujte zákazníka o "
-                                               "výhodách LUMO Korvane Assistance.",
+        order_.context().desktop.show({.text =
+                                           "Pozor, vozidlu zbývá poslední rok záruky. Informujte zákazníka o "
+                                           "výhodách LUMO Korvane Assistance.",
                                        .title = "Nepřehlédněte!",
                                        .icon = Icon::Stop});
 }

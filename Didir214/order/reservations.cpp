@@ -60,8 +60,9 @@ bool Reservations::reserve(const Row& row, Run& run) const {
         return false;
 
     // The prices and the id are fetched first, so that nobody waits for the item meanwhile.
-    const MaterialTerms terms = grantedTerms(order_, run.discounts.get(), stock_.sklad_id(), sjkpov,
-                                             {.selling = seen.number("socena"), .stock = seen.number("scena")});
+    const MaterialTerms terms =
+        grantedTerms(order_, run.discounts.get(), stock_.sklad_id(), sjkpov,
+                     {.selling = seen.number("socena"), .stock = seen.number("scena")});
     try {
         Record reservation = newMaterialRow(order_, sjkpov, terms).set("id", run.ids.next());
         Cursor& item = stock_.item(sjkpov);  // the discount service may have moved the cursor
@@ -117,8 +118,8 @@ bool Reservations::cancel(const Row& row, Run& run) const {
         transaction.commit();
         return true;
     } catch (const Error& error) {
-        run.cErrorMessage =
-            reportFailedAction(order_.context(), "Došlo ke konfliktu při pokusu o rušení rezervací.   ", error);
+        run.cErrorMessage = reportFailedAction(order_.context(),
+                                               "Došlo ke konfliktu při pokusu o rušení rezervací.   ", error);
         return false;
     }
 }
@@ -146,7 +147,8 @@ void Reservations::readState(const Row& row, std::optional<bool> tick, bool pret
 
 /// Of the job order's reservations and movements of the item.
 Record Reservations::keyOf(const Row& item) const {
-    return {{"czak", order_.czak()}, {"sklad_id", item.value("sklad_id")}, {"poloz_id", item.value("poloz_id")}};
+    return {
+        {"czak", order_.czak()}, {"sklad_id", item.value("sklad_id")}, {"poloz_id", item.value("poloz_id")}};
 }
 
 Decimal Reservations::reservedForOrder(const Row& item) const {

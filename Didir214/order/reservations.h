@@ -18,8 +18,8 @@ public:
     /// Reserved: reads the state of every row. With `pretick`, rows that could be reserved are ticked.
     void rezervovano(bool pretick);
     /// Reserve: reserves what the job order lacks of the ticked rows, and cancels its reservations of the
-    /// unticked ones. Parts that are short, in error or not stocked are passed over. False when an item failed
-    /// or a lock was refused; the user has been told, and the other items are done.
+    /// unticked ones. Parts that are short, in error or not stocked are passed over. False when an item
+    /// failed or a lock was refused; the user has been told, and the other items are done.
     bool rezervovat();
 
 private:

@@ -34,7 +34,8 @@ qint64 RecordIds::tryNext() {
 qint64 RecordIds::next() {
     if (const qint64 id = tryNext())
         return id;
-    throw Error(kRecordLocked, "Nepodařilo se získat číslo nového záznamu: čítač ZZCIS není dostupný.", "zzcis");
+    throw Error(kRecordLocked, "Nepodařilo se získat číslo nového záznamu: čítač ZZCIS není dostupný.",
+                "zzcis");
 }
 
 OrderTurn::OrderTurn(const OpenOrder& order) {

@@ -10,9 +10,9 @@ struct HostOptions {
     std::optional<QString> data;
     std::optional<QString> order;
     std::optional<int> user;
-    std::optional<QString> open;  ///< always the name of a menu entry
+    std::optional<QString> open;    ///< always the name of a menu entry
     std::optional<QString> modely;  ///< the workbook to import
-    bool list = false;            ///< --open list
+    bool list = false;              ///< --open list
     bool init = false;
     bool help = false;
 };

@@ -8,7 +8,8 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 constexpr auto kRefused =
-    "Nepodařilo se provést nebo upravit výkaz pozicí.   \r\nS některou pozicí možná pracuje jiný uživatel.   ";
+    "Nepodařilo se provést nebo upravit výkaz pozicí.   \r\nS některou pozicí možná pracuje jiný uživatel.  "
+    " ";
 
 class BookingLabour : public AnyBuffering {
 protected:
@@ -27,8 +28,12 @@ TEST_P(BookingLabour, AddsAndCancelsInOneRun) {
 
     EXPECT_EQ(colleague.row("aopozice", {{"id", 801}}).text("czak"), "ZRUSENO");
     EXPECT_TRUE(colleague.table("aopozice").tryLock());
-    expectFields(written("MO010"),
-                 {{"id", 1001}, {"bcmech1", 0}, {"bdatum1", QDate()}, {"bskut1", 0}, {"bskutm", 0.4_d}, {"bskutm1", 0}});
+    expectFields(written("MO010"), {{"id", 1001},
+                                    {"bcmech1", 0},
+                                    {"bdatum1", QDate()},
+                                    {"bskut1", 0},
+                                    {"bskutm", 0.4_d},
+                                    {"bskutm1", 0}});
     EXPECT_THAT(states(inspection->labour).first(2), ElementsAre("nevykázáno", "vykázáno"));
     EXPECT_FALSE(actions().bookingFace().enabled);
 }
@@ -60,15 +65,19 @@ TEST_P(BookingLabour, DoesNotRepeatWhatAColleagueBookedMeanwhile) {
 
 class BookingValues : public testing::Test, public Advisor {
 protected:
-    Record written(const QString& bpol) { return row("aopozice", {{"czak", order.czak()}, {"bpol", bpol}}).record(); }
+    Record written(const QString& bpol) {
+        return row("aopozice", {{"czak", order.czak()}, {"bpol", bpol}}).record();
+    }
 };
 
 TEST_F(BookingValues, TakeTheAgreedRateAndDiscounts) {
     open(kDiesel30, sample::kDiscountOrder);
     inspection->labour.rows().set("cena", 1);
     ASSERT_TRUE(inspection->vykazat());
-    expectFields(written("SP030"), {{"bhodc", 800}, {"bscnc", 960}, {"bslevc", 10}, {"bkcnc", 864}, {"bmcn", 360}});
-    expectFields(written("DG900"), {{"bhodc", 450}, {"bscnc", 450}, {"bslevc", 20}, {"bkcnc", 360}, {"bmcn", 0}});
+    expectFields(written("SP030"),
+                 {{"bhodc", 800}, {"bscnc", 960}, {"bslevc", 10}, {"bkcnc", 864}, {"bmcn", 360}});
+    expectFields(written("DG900"),
+                 {{"bhodc", 450}, {"bscnc", 450}, {"bslevc", 20}, {"bkcnc", 360}, {"bmcn", 0}});
 }
 
 TEST_F(BookingValues, FollowTheHostsTimeAndJobSettings) {

@@ -27,12 +27,14 @@ protected:
 TEST_F(Contents, ShowsWhatTheJobOrderHolds) {
     open(kTarnis60);
     EXPECT_EQ(states(inspection->labour), QStringList(6, "vykázat"));
-    EXPECT_EQ(states(inspection->material), QStringList(6, "rezervovat") << "nedostatek" << "chyba");
+    EXPECT_EQ(states(inspection->material), QStringList(6, "rezervovat") << "nedostatek"
+                                                                         << "chyba");
 
     open(kTarnis60, sample::kFiledOrder);
     EXPECT_EQ(states(inspection->labour), QStringList("vykázáno") + QStringList(5, "nevykázáno"));
-    EXPECT_THAT(states(inspection->material), ElementsAre("rezervováno", "vydáno", "bez rezervace", "rezervováno",
-                                                          "bez rezervace", "bez rezervace", "nedostatek", "chyba"));
+    EXPECT_THAT(states(inspection->material),
+                ElementsAre("rezervováno", "vydáno", "bez rezervace", "rezervováno", "bez rezervace",
+                            "bez rezervace", "nedostatek", "chyba"));
     inspection->material.untickAll();
     EXPECT_EQ(inspection->material.count(WorkList::isTicked), 1);  // the issued one
     inspection->material.tickAll();
@@ -68,8 +70,11 @@ TEST_F(Contents, AMappedFluidIsPricedUnderTheWorkshopsNumber) {
 TEST_F(Contents, OffersAssistanceFromFiveToTenYearsAfterTheSale) {
     clock.start.setDate({2028, 2, 29});
     call = selectOrder(sample::kOrdinaryOrder);
-    const std::pair<QDate, bool> cases[] = {
-        {{2023, 3, 1}, false}, {{2023, 2, 28}, true}, {{2018, 2, 28}, true}, {{2018, 2, 27}, false}, {{}, false}};
+    const std::pair<QDate, bool> cases[] = {{{2023, 3, 1}, false},
+                                            {{2023, 2, 28}, true},
+                                            {{2018, 2, 28}, true},
+                                            {{2018, 2, 27}, false},
+                                            {{}, false}};
     for (const auto& [sold, offered] : cases) {
         call.jobOrder.oVozidla.v_dat_prod = sold;
         EXPECT_EQ(tryOpen(kTarnis30)->labour.rows().find({{"bpol", "LUMO1"}}), offered);
@@ -87,8 +92,9 @@ TEST_F(Contents, ABranchHasItsOwnWarehouseAndMechanics) {
     QStringList captions;
     for (const Mechanic& mechanic : napln_cmb_mechanik_new(context()))
         captions << mechanic.caption + (mechanic.ofThisBranch ? "" : " (jinde)");
-    EXPECT_THAT(captions, ElementsAre("   101 - Pístek Oldřich", "   102 - Ložisko Kamil", "   103 - Jiskrová Dorota",
-                                      "   201 - Hřídel Šimon", "  202 - Ventilek Bořivoj (jinde)"));
+    EXPECT_THAT(captions,
+                ElementsAre("   101 - Pístek Oldřich", "   102 - Ložisko Kamil", "   103 - Jiskrová Dorota",
+                            "   201 - Hřídel Šimon", "  202 - Ventilek Bořivoj (jinde)"));
 }
 
 TEST_F(Contents, WorksWithoutTheRateService) {
@@ -129,8 +135,8 @@ TEST_F(Contents, TheSheetListsEveryRowAndShowsPricesOnlyWhenAsked) {
     inspection->operations.rows().set("provest", false);
     const QStringList lines = texts(createSheetLines(*inspection), "radek");
 
-    EXPECT_THAT(lines.first(4),
-                ElementsAre("", "Vyměnit olej a olejový filtr", "  • Motor", "         (zákazník nepožaduje)"));
+    EXPECT_THAT(lines.first(4), ElementsAre("", "Vyměnit olej a olejový filtr", "  • Motor",
+                                            "         (zákazník nepožaduje)"));
     EXPECT_THAT(lines.mid(7, 7), ElementsAre("", "Zkontrolovat stav, vůle a opotřebení,", "",
                                              "poškozené díly zapsat do zakázky", "  • Brzdová soustava",
                                              "  • Řízení, nápravy", "    a hnací hřídele"));

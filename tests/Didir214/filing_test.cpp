@@ -33,7 +33,8 @@ TEST_P(FilingAndRemoving, AFailedWriteLeavesTheJobOrderAsItWas) {
 
     actions().cmdRezervovat();
     ASSERT_TRUE(faults().struck());
-    EXPECT_TRUE(desktop.takeTexts().join('|').startsWith("Došlo ke konfliktu při pokusu o zařazení prohlídky"));
+    EXPECT_TRUE(
+        desktop.takeTexts().join('|').startsWith("Došlo ke konfliktu při pokusu o zařazení prohlídky"));
     EXPECT_EQ(takeErrors().size(), 1u);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(colleague.snapshot(), before);

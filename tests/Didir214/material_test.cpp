@@ -59,9 +59,11 @@ TEST_P(Material, ALockedItemOrReservationFailsAloneAndStaysAsItWas) {
     EXPECT_FALSE(inspection->rezervovat());
     const QStringList boxes = desktop.takeTexts();
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_TRUE(boxes[0].startsWith("Došlo ke konfliktu při pokusu o zápis do souboru rezervací.   \r\n\r\nE:  109 - "));
-    EXPECT_EQ(boxes[1], " Nepodařilo se zrušit všechny vybrané rezervace.   \r\n"
-                        "S některou rezervací právě pracuje jiný uživatel.   ");
+    EXPECT_TRUE(boxes[0].startsWith(
+        "Došlo ke konfliktu při pokusu o zápis do souboru rezervací.   \r\n\r\nE:  109 - "));
+    EXPECT_EQ(boxes[1],
+              " Nepodařilo se zrušit všechny vybrané rezervace.   \r\n"
+              "S některou rezervací právě pracuje jiný uživatel.   ");
     EXPECT_EQ(takeErrors().size(), 1u);
     EXPECT_THAT(states(inspection->material).first(5),
                 ElementsAre("zrušit", "vydáno", "rezervovat", "bez rezervace", "rezervováno"));
@@ -74,11 +76,11 @@ TEST_P(Material, ALockedItemOrReservationFailsAloneAndStaysAsItWas) {
 TEST_P(Material, TakesTheJobOrdersPricesAndDiscounts) {
     ASSERT_TRUE(open(kDiesel30, sample::kDiscountOrder).rezervovat());
     const std::tuple<const char*, Decimal, Decimal, Decimal> cases[] = {
-        {"KV9000540", 180, 220, 5},             // an agreed price
-        {kOilFilter, 171.52_d, 240, 15},        // a discount
-        {kAirFilter, 299.88_d, 359.86_d, 5},    // a mark-up
-        {"KV1032001", 271.32_d, 325.66_d, 5},   // a share of the margin
-        {"KV1000001", 12.85_d, 10, 5}};         // a fixed price
+        {"KV9000540", 180, 220, 5},            // an agreed price
+        {kOilFilter, 171.52_d, 240, 15},       // a discount
+        {kAirFilter, 299.88_d, 359.86_d, 5},   // a mark-up
+        {"KV1032001", 271.32_d, 325.66_d, 5},  // a share of the margin
+        {"KV1000001", 12.85_d, 10, 5}};        // a fixed price
     for (const auto& [part, stock, selling, discount] : cases)
         expectFields(written("skrezer", part), {{"scena", stock}, {"socena", selling}, {"sslev", discount}});
 }

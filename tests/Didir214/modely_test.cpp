@@ -40,12 +40,14 @@ TEST_F(ModelImport, ReplacesTheTypesByTheWorkbooksRows) {
                                {"t_kar", "5"},
                                {"t_mot", "1.60 (turbo)"},
                                {"t_pre", "6 (ruční)"}});
-    expectFields(imported[1], {{"t_vin", "XKV?CD*"}, {"t_mod", "Lunet (CD)"}, {"t_mot", "elektro"}, {"t_pre", ""}});
+    expectFields(imported[1],
+                 {{"t_vin", "XKV?CD*"}, {"t_mod", "Lunet (CD)"}, {"t_mot", "elektro"}, {"t_pre", ""}});
 }
 
 TEST_F(ModelImport, AFailureLeavesTheTableAsItWas) {
     const std::vector<Record> before = types();
-    EXPECT_EQ(errorNumberOf([&] { modely(files(), InspectionCatalogue::kFolder, "chybi.xls"); }), kFileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { modely(files(), InspectionCatalogue::kFolder, "chybi.xls"); }),
+              kFileNotFound);
     setRow(3, {"AB"});
     setRow(4, {12});
     EXPECT_EQ(errorNumberOf([&] { import(); }), kTypeMismatch);

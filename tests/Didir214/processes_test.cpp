@@ -61,14 +61,17 @@ TEST_F(Processes, ScarcePartsAreNeverOverReserved) {
 
     // Two of the job orders are shared by two users.
     const auto exits = inOtherProcesses(kProcesses, [&](int process) {
-        workOn(folder(), QString("S%1").arg(process % 6), bufferingOf(process), [&](Inspection& work, Advisor& user) {
-            for (int round = 0; round <= 12; ++round) {
-                work.material.visitRows([&](const Row&) { work.material.mark({{"provest", round % 2 == 0}}); });
-                EXPECT_TRUE(work.rezervovat());
-                for (const auto& [part, stock] : scarce)
-                    EXPECT_LE(user.item(part).number("srezer"), stock);
-            }
-        });
+        workOn(folder(), QString("S%1").arg(process % 6), bufferingOf(process),
+               [&](Inspection& work, Advisor& user) {
+                   for (int round = 0; round <= 12; ++round) {
+                       work.material.visitRows([&](const Row&) {
+                           work.material.mark({{"provest", round % 2 == 0}});
+                       });
+                       EXPECT_TRUE(work.rezervovat());
+                       for (const auto& [part, stock] : scarce)
+                           EXPECT_LE(user.item(part).number("srezer"), stock);
+                   }
+               });
     });
     EXPECT_EQ(exits, std::vector(kProcesses, 0));
 
@@ -105,7 +108,8 @@ TEST_F(Processes, OneJobOrderGetsEverythingOnce) {
 
         open(kTarnis30, czak);
         EXPECT_EQ(own("aopozice").size(), 4u);
-        EXPECT_EQ(own("skrezer").size() + rows("skkobjed", {{"czak", czak}, {"prohlidka", "TR16"}}).size(), 5u);
+        EXPECT_EQ(own("skrezer").size() + rows("skkobjed", {{"czak", czak}, {"prohlidka", "TR16"}}).size(),
+                  5u);
         EXPECT_EQ(std::ssize(own("aotext")), 1 + inspection->operations.orderText().size());
         EXPECT_EQ(rows("zak_values", {{"rec_id", table("aozak").value("aozak_id")}}).size(), 1u);
     }

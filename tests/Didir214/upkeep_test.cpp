@@ -41,7 +41,8 @@ TEST_F(Upkeep, OnlyANewVersionMergesAndItKeepsWhatTheWorkshopWrote) {
 
     ASSERT_TRUE(start("1.2.3.10"));
     EXPECT_EQ(texts(openOwn(kFluidsTable), "objcis"), texts(shippedFluids(), "objcis"));
-    expectFields(row(kFluidsTable, {{"objcis", kOil}}).record(), {{"sjkpov", "OL5W30SUD"}, {"snazev", "Náš olej"}});
+    expectFields(row(kFluidsTable, {{"objcis", kOil}}).record(),
+                 {{"sjkpov", "OL5W30SUD"}, {"snazev", "Náš olej"}});
     EXPECT_EQ(openOwn(kSettingsTable).recordCount(), 1);
 }
 
@@ -74,8 +75,9 @@ TEST_F(Upkeep, TheFirstLoggedErrorIsTheOneShown) {
     module.zapis_error(first);
     module.zapis_error(Error(kFileNotFound, "druhá"));
 
-    EXPECT_EQ(module.cErrorMessage,
-              QString("Konflikt:\r\nP: %1\r\nL: %2\r\nE: 2071 - první").arg(first.procedure()).arg(first.line()));
+    EXPECT_EQ(
+        module.cErrorMessage,
+        QString("Konflikt:\r\nP: %1\r\nL: %2\r\nE: 2071 - první").arg(first.procedure()).arg(first.line()));
     EXPECT_EQ(takeErrors().size(), 2u);
     EXPECT_TRUE(desktop.messages.empty());
 }

@@ -1,11 +1,11 @@
 // The real windows, from the entry program on, worked with mouse and keyboard.
 
+#include "tests/support/windows/windows.h"
 #include "Didir214/forms/looks.h"
 #include "Didir214/module/module_tables.h"
 #include "Didir214/vadudodu.h"
 #include "platform/widgets/controls/choices.h"
 #include "tests/Didir214/advisor.h"
-#include "tests/support/windows/windows.h"
 
 namespace dms {
 namespace {
@@ -67,7 +67,7 @@ void WholeRoad::bookAndReserve(Form& form) {
     clickCell(showPage(form, 1), 2, kTick);
 
     Grid& labour = showPage(form, 2);
-    click(form, "cmdNic");
+    click(form, "Page2.cmdNic");
     EXPECT_EQ(member<Button>(form, "cmdVykazat").text(), "Žádné změny");
     clickCell(labour, 1, kTick);
     clickCell(labour, 6, kTick);
@@ -76,8 +76,9 @@ void WholeRoad::bookAndReserve(Form& form) {
     EXPECT_EQ(label(form, "txtPrace"), "2 100,00 Kč");
     EXPECT_EQ(cellLook(labour, 1, kState).back, iBackColorVykazat);
     click(form, "cmdVykazat");
-    EXPECT_THAT(rowTexts(labour, 1), ElementsAre("[x]", "vykázáno", "SP060", "Servisní prohlídka po 60 000 km", "1,50",
-                                                 "ČJ", "1 650,00 Kč"));
+    EXPECT_THAT(rowTexts(labour, 1),
+                ElementsAre("[x]", "vykázáno", "SP060", "Servisní prohlídka po 60 000 km", "1,50", "ČJ",
+                            "1 650,00 Kč"));
     EXPECT_EQ(cellLook(labour, 1, 4).back, iBackColorVykazano);
     EXPECT_EQ(label(form, "lblNadpis"), "Servisní prohlídka zařazena");
 
@@ -85,8 +86,9 @@ void WholeRoad::bookAndReserve(Form& form) {
     for (int row = 3; row <= 8; ++row)
         clickCell(material, row, kTick);  // the last two do not give way
     click(form, "cmdRezervovat");
-    EXPECT_THAT(columnTexts(material, kState), ElementsAre("rezervováno", "rezervováno", "bez rezervace", "bez rezervace",
-                                                           "bez rezervace", "bez rezervace", "nedostatek", "chyba"));
+    EXPECT_THAT(columnTexts(material, kState),
+                ElementsAre("rezervováno", "rezervováno", "bez rezervace", "bez rezervace", "bez rezervace",
+                            "bez rezervace", "nedostatek", "chyba"));
     EXPECT_EQ(cellLook(material, 7, 4).back, iBackColorNeni);
     EXPECT_EQ(cellLook(material, 8, 4).back, iBackColorChyba);
     EXPECT_EQ(cellText(material, 8, 8), "nezjištěno");
@@ -98,26 +100,70 @@ void WholeRoad::expectLabour() {
     const std::vector<Record> booked = colleague.own("aopozice");
     ASSERT_EQ(booked.size(), 2u);
     for (const Record& position : booked)
-        expectFields(position, {{"kulcc", 1}, {"bvyx", 1}, {"typdph", 1}, {"btext2", ""}, {"bslevc", 0}, {"prevod", 1},
-                                {"bcmech1", 101}, {"bdatum1", clock.today()}, {"bskutm2", 0}, {"ajobs_id", 0}});
-    expectFields(booked[1], {{"id", 1001}, {"bpol", "SP060"}, {"btext1", "Servisní prohlídka po 60 000 km"},
-                             {"bnh", 1.5_d}, {"bmj", "ČJ"}, {"bkods", 2}, {"bhodc", 1100}, {"bhodm", 360},
-                             {"bskut", 1.5_d}, {"bscnc", 1650}, {"bkcnc", 1650}, {"bmcn", 540}, {"casova", 1},
-                             {"bskut1", 1.5_d}, {"bskutm", 1.5_d}, {"bskutm1", 1.5_d}});
-    expectFields(booked[0], {{"id", 1002}, {"bpol", "DG900"}, {"bnh", 1}, {"bmj", "x"}, {"bkods", 98}, {"bhodc", 450},
-                             {"bhodm", 0}, {"bskut", 1}, {"bscnc", 450}, {"bkcnc", 450}, {"bmcn", 0}, {"casova", 0},
-                             {"bskut1", 1}, {"bskutm", 0}, {"bskutm1", 0}});
+        expectFields(position, {{"kulcc", 1},
+                                {"bvyx", 1},
+                                {"typdph", 1},
+                                {"btext2", ""},
+                                {"bslevc", 0},
+                                {"prevod", 1},
+                                {"bcmech1", 101},
+                                {"bdatum1", clock.today()},
+                                {"bskutm2", 0},
+                                {"ajobs_id", 0}});
+    expectFields(booked[1], {{"id", 1001},
+                             {"bpol", "SP060"},
+                             {"btext1", "Servisní prohlídka po 60 000 km"},
+                             {"bnh", 1.5_d},
+                             {"bmj", "ČJ"},
+                             {"bkods", 2},
+                             {"bhodc", 1100},
+                             {"bhodm", 360},
+                             {"bskut", 1.5_d},
+                             {"bscnc", 1650},
+                             {"bkcnc", 1650},
+                             {"bmcn", 540},
+                             {"casova", 1},
+                             {"bskut1", 1.5_d},
+                             {"bskutm", 1.5_d},
+                             {"bskutm1", 1.5_d}});
+    expectFields(booked[0], {{"id", 1002},
+                             {"bpol", "DG900"},
+                             {"bnh", 1},
+                             {"bmj", "x"},
+                             {"bkods", 98},
+                             {"bhodc", 450},
+                             {"bhodm", 0},
+                             {"bskut", 1},
+                             {"bscnc", 450},
+                             {"bkcnc", 450},
+                             {"bmcn", 0},
+                             {"casova", 0},
+                             {"bskut1", 1},
+                             {"bskutm", 0},
+                             {"bskutm1", 0}});
 }
 
 void WholeRoad::expectMaterial() {
     const std::vector<Record> reserved = colleague.own("skrezer");
     ASSERT_THAT(texts(reserved, "sjkpov"), testing::UnorderedElementsAre(kOil, kOilFilter));
     expectFields(colleague.row("skrezer", {{"czak", order.czak()}, {"sjkpov", kOil}}).record(),
-                 {{"skrezer_id", 101}, {"id", 1003 + colleague.own("aotext").size()}, {"sklad_id", 1}, {"poloz_id", 1},
-                  {"czag", sample::kOrdinaryOrder}, {"snazev", "Motorový olej 5W-30"}, {"skusy", 4.5_d},
-                  {"sjedno", "L"}, {"scena", 199.92_d}, {"socena", 280}, {"sslev", 0}, {"typdph", 1},
-                  {"kdo", "PORADCE"}, {"kdy", clock.today()}, {"uzi_id_add", sample::kAdvisor},
-                  {"dt_add", clock.now()}, {"ajobs_id", 0}});
+                 {{"skrezer_id", 101},
+                  {"id", 1003 + colleague.own("aotext").size()},
+                  {"sklad_id", 1},
+                  {"poloz_id", 1},
+                  {"czag", sample::kOrdinaryOrder},
+                  {"snazev", "Motorový olej 5W-30"},
+                  {"skusy", 4.5_d},
+                  {"sjedno", "L"},
+                  {"scena", 199.92_d},
+                  {"socena", 280},
+                  {"sslev", 0},
+                  {"typdph", 1},
+                  {"kdo", "PORADCE"},
+                  {"kdy", clock.today()},
+                  {"uzi_id_add", sample::kAdvisor},
+                  {"dt_add", clock.now()},
+                  {"ajobs_id", 0}});
     EXPECT_EQ(colleague.item(kOil).number("srezer"), 9);
     EXPECT_EQ(colleague.item(kOilFilter).number("srezer"), 1);
 }
@@ -126,15 +172,19 @@ void WholeRoad::expectText() {
     const std::vector<Record> lines = colleague.own("aotext");
     ASSERT_GT(lines.size(), 14u);
     EXPECT_THAT(texts(lines, "t_poloz").first(14),
-                ElementsAre("Servisní prohlídka TR16 po ujetí  60 000 km", "", "Vyměnit olej a olejový filtr", "  • Motor",
-                            "", "Zkontrolovat těsnost a hladiny provozních kapalin", "  • Motor",
+                ElementsAre("Servisní prohlídka TR16 po ujetí  60 000 km", "", "Vyměnit olej a olejový filtr",
+                            "  • Motor", "", "Zkontrolovat těsnost a hladiny provozních kapalin", "  • Motor",
                             "         (zákazník nepožaduje)", "", "Zkontrolovat stav, vůle a opotřebení,",
                             "poškozené díly zapsat do zakázky", "  • Brzdová soustava", "  • Řízení, nápravy",
                             "    a hnací hřídele"));
     int id = 1003;
     for (const Record& line : lines)
-        expectFields(line, {{"id", id++}, {"typ_textu", 0}, {"p_id", kTarnis60}, {"uzi_id", sample::kAdvisor},
-                            {"dt_ch", clock.now()}, {"ajobs_id", 0}});
+        expectFields(line, {{"id", id++},
+                            {"typ_textu", 0},
+                            {"p_id", kTarnis60},
+                            {"uzi_id", sample::kAdvisor},
+                            {"dt_ch", clock.now()},
+                            {"ajobs_id", 0}});
     expectFields(colleague.table("aozak").record(), {{"aprohkod", "TR16"}, {"aprohkm", 60000}});
     EXPECT_EQ(colleague.order.description(), "Tarnis 1.6 benzin");
 }
@@ -174,7 +224,8 @@ TEST_F(InspectionWindows, ACalculationClaimsItsMaterial) {
         clickCell(material, 1, kTick);
         EXPECT_EQ(cellLook(material, 1, kState).back, iBackColorZrusit);
         click(form, "cmdRezervovat");
-        EXPECT_EQ(columnTexts(material, kState), QStringList("bez nárokování") + QStringList(4, "nárokováno"));
+        EXPECT_EQ(columnTexts(material, kState),
+                  QStringList("bez nárokování") + QStringList(4, "nárokováno"));
         click(form, "cmdNavrat");
     });
     EXPECT_EQ(result(), Result::kFiled);

@@ -39,7 +39,8 @@ void openSettings(Workshop& host, QWidget*) {
 }
 
 void openFluids(Workshop& host, QWidget*) {
-    withModuleTable(host.context(), kFluidsTable, kFluidsTable, [&] { runForm<frmNaplne214>(host.context()); });
+    withModuleTable(host.context(), kFluidsTable, kFluidsTable,
+                    [&] { runForm<frmNaplne214>(host.context()); });
 }
 
 const MenuSubject kInspections{10,

@@ -133,9 +133,9 @@ TEST_F(Layout, LabelsFillColumnsAcrossOrDown) {
     const auto places = [&](const QString& direction) {
         QStringList found;
         for (const PrintedPage& page : layOut("paper 100 45\nmargin 5\ncolumns 2 40 3 " + direction +
-                                           "\ndetail 20\n field 0 0 30 5 : n",
-                                       numbers(5))
-                                    .pages)
+                                                  "\ndetail 20\n field 0 0 30 5 : n",
+                                              numbers(5))
+                                           .pages)
             for (const PageText& text : page.texts)
                 found << QString("%1,%2").arg(millimetres(text.box.left())).arg(millimetres(text.box.top()));
         return found.join(' ');

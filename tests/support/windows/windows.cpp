@@ -136,6 +136,8 @@ void chooseFromCombo(QComboBox& combo, const QString& text) {
         return;
     combo.view()->setCurrentIndex(line);
     QTest::keyClick(combo.view(), Qt::Key_Return);
+    settle();
+    activate(*combo.window());  // without a window manager, nothing is active once the list has closed
 }
 
 void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
