@@ -120,10 +120,11 @@ void TextBox::focusArrived() {
     const bool select =
         selectOnEntry || hasSelectedText() || (type_ == Value::Type::Number && value_.isEmpty());
     showText();
+    enteredByMouse_ &= select;
     if (select)
         selectAll();
-    else
-        enteredByMouse_ = false;
+    else if (cursorPosition() == 0 && !isReadOnly())
+        QLineEdit::end(false);
 }
 
 void TextBox::focusGone() {

@@ -129,6 +129,24 @@ TEST_F(Grids, ARowKeepsItsPlaceUntilItsKeyIsTyped) {
     EXPECT_THAT(rowTexts(*grid, currentRow(*grid)), ElementsAre("[ ]", "D", "5,00", "01.03.2026"));
 }
 
+TEST_F(Grids, EditANewBufferedRowAndLetGoOfItWhenItIsReverted) {
+    Cursor& table = session().createTable("buffered", {parts.structure()});
+    table.appendFrom(parts);
+    table.setBuffering(Buffering::OptimisticTable);
+    grid->column(kCode).controlSource = "code";
+    grid->setRecordSource("buffered");
+
+    table.insert();
+    grid->focusColumn(grid->column(kCode));
+    typeText("N");
+    EXPECT_THAT(columnTexts(*grid, kCode), ElementsAre("A1", "B2", "C3", "N"));
+
+    table.revert(Rows::All);
+    form->refresh();
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_THAT(columnTexts(*grid, kCode), ElementsAre("A1", "B2", "C3"));
+}
+
 TEST_F(Grids, TicksChangeByClickAndSpaceUnlessTheCellIsDisabled) {
     grid->rowStyle = [](const Row& row) {
         return CellLook{.back = row.logical("wanted") ? Qt::green : QColor()};
