@@ -24,14 +24,16 @@ constexpr int kRows = 1'000'000;
 constexpr int kRounds = 5;
 
 void makePriceList(DataSession& session) {
-    const Structure structure = Structure::parse("code C(20), name C(40), unit C(3), price N(10,2), cost N(10,2)");
+    const Structure structure =
+        Structure::parse("code C(20), name C(40), unit C(3), price N(10,2), cost N(10,2)");
     Cursor& prices = session.createTable("prices", {structure, {{"code", "code"}}}, {.exclusive = true});
     Transaction transaction(session, Transaction::Kind::Bulk);
     for (qint64 row = 0; row < kRows; ++row) {
         // The codes come in no order, so the sorted list leaps about the file.
-        const Value values[] = {QString("P%1").arg(row * 2'654'435'761 % 999'999'937),
-                                QString(row % 7 ? "Brzdový kotouč typ %1" : "Olejový filtr typ %1").arg(row % 9973),
-                                "ks", Decimal::scaled(row, 2), Decimal::scaled(row / 2, 2)};
+        const Value values[] = {
+            QString("P%1").arg(row * 2'654'435'761 % 999'999'937),
+            QString(row % 7 ? "Brzdový kotouč typ %1" : "Olejový filtr typ %1").arg(row % 9973), "ks",
+            Decimal::scaled(row, 2), Decimal::scaled(row / 2, 2)};
         prices.insertRow(values);
     }
     transaction.commit();
