@@ -205,8 +205,7 @@ void HostWindow::open(const MenuEntry& entry) {
 }
 
 void HostWindow::openInspections() {
-    if (const MenuEntry* entry = findMenuEntry("vadudodu"))
-        open(*entry);
+    open(*findMenuEntry("vadudodu"));
     orders_->setFocus();
 }
 

@@ -83,8 +83,17 @@ void moveMissingFiles(FileSystem& files, const QString& from, const QString& to,
     files.syncFolder(to);
 }
 
+/// This is the first write into the folder, and so the place where one that cannot be written shows.
+std::unique_ptr<File> lockForInstalling(FileSystem& files, const WorkshopFolders& folders) {
+    try {
+        return waitForLockFile(files, folders.root() + ".instalace.lck");
+    } catch (const Error& error) {
+        throw Error(error.number(), "Nelze do ní zapisovat. " + error.text());
+    }
+}
+
 void install(FileSystem& files, const WorkshopFolders& folders, QDate today, Durability durability) {
-    const auto lock = waitForLockFile(files, folders.root() + ".instalace.lck");
+    const auto lock = lockForInstalling(files, folders);
     const WorkshopFolders draft(folders.root() + ".instalace");
     const bool empty = files.folders(folders.data()).isEmpty() && files.files(folders.data()).isEmpty();
 

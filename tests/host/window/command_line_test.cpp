@@ -24,7 +24,8 @@ Outcome runHostProgram(const QStringList& arguments) {
     process.start(QCoreApplication::applicationDirPath() + "/Didir214", arguments);
     EXPECT_TRUE(process.waitForFinished(120'000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
 }
 
 TEST(CommandLine, TakesValuesInBothSpellings) {
@@ -35,8 +36,10 @@ TEST(CommandLine, TakesValuesInBothSpellings) {
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
-    for (const QString line : {"--data", "--data=", "--data --init", "--user pepa", "--open frmNic", "--init=1", "--nic", "Z260101"})
-        EXPECT_EQ(errorNumberOf([&] { parseHostOptions(line.split(u' ')); }), kInvalidArgument) << line.toStdString();
+    for (const QString line : {"--data", "--data=", "--data --init", "--user pepa", "--open frmNic",
+                               "--init=1", "--nic", "Z260101"})
+        EXPECT_EQ(errorNumberOf([&] { parseHostOptions(line.split(u' ')); }), kInvalidArgument)
+            << line.toStdString();
     EXPECT_EQ(runHostProgram({"--nic"}).exitCode, 2);
 }
 

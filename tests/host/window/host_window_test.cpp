@@ -55,11 +55,13 @@ TEST_F(TheHostWindow, EnterOpensTheInspectionOfTheChosenJobOrder) {
 
 TEST_F(TheHostWindow, GetsItsTablesBackAfterAnExclusiveFormHasFailed) {
     selectOrder(sample::kFiledOrder);
-    const MenuEntry entry{"import", "Import", [](Workshop& host, QWidget*) {
+    const MenuEntry entry{"import", "Import",
+                          [](Workshop& host, QWidget*) {
                               DataSession own(host.session().engine());
                               own.open(host.context().dataPath("sklady\\sklad"), {.exclusive = true});
                               throw Error(kAborted, "Import selhal.");
-                          }, true};
+                          },
+                          true};
     EXPECT_FALSE(openMenuEntry(entry, host(), &window));
     EXPECT_THAT(takeErrors(), ElementsAre(testing::Property(&Error::number, kAborted)));
     EXPECT_EQ(table("aozak").text("czak"), sample::kFiledOrder);
