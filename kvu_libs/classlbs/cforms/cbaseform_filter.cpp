@@ -3,6 +3,7 @@
 #include "kvu_libs/classlbs/cforms/cbaseform.h"
 #include "kvu_libs/classlbs/cforms/filter/cgrid_qfilter.h"
 #include "platform/values/text.h"
+#include "platform/widgets/appearance.h"
 
 namespace dms {
 namespace {
@@ -27,7 +28,7 @@ void cbaseform::grdfilter(bool llSet) {
 
 void cbaseform::grdquickfilter() {
     SortingColumn* column = mainGrid().loAktColumn();
-    const auto condition = column ? cfilter_par(*column) : std::nullopt;
+    const auto condition = column ? cfilter_par(*column, lacFilter.text()) : std::nullopt;
     if (!condition)
         return mainGrid().setFocus();
     if (lacFilter.size() == FilterList::kSlots)
@@ -77,6 +78,7 @@ void cbaseform::applyFilter(bool fromFirstRow) {
     if (loFiltrCmb) {
         loFiltrCmb->llStav = !lcFilter.isEmpty();
         loFiltrCmb->setPicture(loFiltrCmb->llStav ? "FILTER_DS.BMP" : "FILTERS.BMP");
+        setBackColor(*loFiltrCmb, loFiltrCmb->llStav ? hn_tm : QColor());
     }
     grid.setFocus();
     followCurrentRow();

@@ -47,7 +47,7 @@ void cmgnavigation::Navigate(const QString& where) {
     if (auto* host = formAs<GridHost>())
         host->grdafterrowcolchange();
     form().refresh();
-    if (ofocus)
+    if (ofocus && ofocus->isVisible())
         ofocus->setFocus();
 }
 

@@ -26,6 +26,15 @@ void scprgfform::createMembers() {
     }
 }
 
+void scprgfform::recedit() {
+    Cpageframe1->setActivePage(2);
+    for (QWidget* member : Cpageframe1->page(2).findChildren<QWidget*>()) {
+        const auto* field = dynamic_cast<DataControl*>(member);
+        if (field && !field->readOnly() && member->isEnabled() && member->isVisible())
+            return member->setFocus();
+    }
+}
+
 void scprgfform::askBefore(Button& button) {
     button.onClick = [this, action = button.onClick] {
         if (recordsave())

@@ -11,8 +11,8 @@ class scprgfform : public cpgfform {
 public:
     using cpgfform::cpgfform;
 
-    /// Shows the detail page.
-    void recedit() override { Cpageframe1->setActivePage(2); }
+    /// Shows the detail page, with the focus in its first field.
+    void recedit() override;
 
     ccmgtools* Ccmgtools = nullptr;
     ccmgedits* Ccmgedits = nullptr;

@@ -21,8 +21,11 @@ Value::Type valueTypeOf(const GridColumn& column) {
 
 class frmqfilter : public Form {
 public:
-    frmqfilter(Context& context, const GridColumn& column)
-        : Form(context, "frmqfilter"), column_(column), type_(valueTypeOf(column)) {}
+    frmqfilter(Context& context, const GridColumn& column, QString joinedTo)
+        : Form(context, "frmqfilter"),
+          column_(column),
+          type_(valueTypeOf(column)),
+          joinedTo_(std::move(joinedTo)) {}
 
     std::optional<FilterEntry> result;
 
@@ -37,6 +40,12 @@ protected:
 
         auto* rows = new QFormLayout(this);
         rows->setSizeConstraint(QLayout::SetFixedSize);
+        // Conditions that a layout has restored show nowhere else until they take effect with this one.
+        if (!joinedTo_.isEmpty()) {
+            auto* earlier = new Label(this, "lblJoinedTo", joinedTo_);
+            earlier->setWordWrap(true);
+            rows->addRow("Dosavadní podmínky", earlier);
+        }
         rows->addRow("Sloupec", caption);
         rows->addRow("Podmínka", comparison_);
         rows->addRow("Hodnota", value_);
@@ -113,6 +122,7 @@ private:
 
     const GridColumn& column_;
     const Value::Type type_;
+    const QString joinedTo_;
     ComboBox* comparison_ = nullptr;
     TextBox* value_ = nullptr;
     OptionGroup* link_ = nullptr;
@@ -120,14 +130,14 @@ private:
 
 }  // namespace
 
-std::optional<FilterEntry> cfilter_par(GridColumn& column) {
+std::optional<FilterEntry> cfilter_par(GridColumn& column, const QString& joinedTo) {
     Context& context = column.grid().context();
     // A filter on a masked column would give its values away.
     if (column.masked || trim(column.controlSource).isEmpty() || !column.grid().source()) {
         context.desktop.show({"Podle tohoto sloupce nelze filtrovat.", kTitle, Icon::Information});
         return std::nullopt;
     }
-    const auto dialog = createForm<frmqfilter>(context, column);
+    const auto dialog = createForm<frmqfilter>(context, column, joinedTo);
     if (!dialog)
         return std::nullopt;
     dialog->showModal();

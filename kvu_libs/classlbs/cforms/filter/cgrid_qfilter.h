@@ -7,7 +7,7 @@ namespace dms {
 
 /// The quick-filter builder: asks for one condition on a column, in the dialog `frmqfilter`, which starts
 /// with the value of the current row. Nothing when the user cancels, and for a column that is masked or not
-/// bound.
-std::optional<FilterEntry> cfilter_par(GridColumn& column);
+/// bound. `joinedTo` is shown as the conditions that the new one will follow.
+std::optional<FilterEntry> cfilter_par(GridColumn& column, const QString& joinedTo = {});
 
 }  // namespace dms
