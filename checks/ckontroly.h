@@ -33,8 +33,7 @@ public:
 
     /// Job-order variants: each is complete enough to be invoiced.
     bool kon_vzk(QWidget* loForm, Variants lcAll = Variants::Current, Reporting lnFlag = Reporting::Show);
-    /// Substitutes: neither the part nor one that it replaces or is replaced by is in stock. SKLAD and
-    /// SNAHRADY must be open.
+    /// Substitutes: neither the part nor one that it replaces or is replaced by is in stock.
     bool kon_nahr(QWidget* loForm, const QString& lcSjkpov);
     /// Shows any text as the report of a check.
     void kon_file(const QString& lcError, const QString& lcCaption);
@@ -47,6 +46,13 @@ public:
     bool kon_sucty(QWidget* loForm, Reporting lnFlag = Reporting::Show);
 
 private:
+    /// True when there is nothing to report.
+    bool report(const QString& findings, const QString& fileName, const QString& caption, QWidget* loForm,
+                Reporting reporting = Reporting::Show);
+    void show(const QString& text, const QString& fileName, const QString& caption, QWidget* loForm);
+    Cursor& stockTable(const QString& table);
+    bool wantsRepair(const Row& item) const;
+
     Context& context_;
 };
 

@@ -83,6 +83,7 @@ constexpr PictureEntry kPictures[] = {
     {"recrever", "edit-undo"},
     {"refresh", "view-refresh"},
     {"remove", "list-remove"},
+    {"repair", "tools-wizard"},
     {"revert", "edit-undo"},
     {"rovno_red", "="},
     {"save", "document-save"},
