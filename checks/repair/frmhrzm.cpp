@@ -19,14 +19,15 @@ bool frmhrzm::Load() {
     for (const ListedField& field : loFields)
         fields << field.name;
     Cursor& stock = session().cursor("sklad");
-    items_.emplace(stock, EditableView::Definition{
-                              .alias = kItemView,
-                              .computedField = Field{.name = "zvol", .type = FieldType::Numeric, .width = 1},
-                              .compute = [](const Row&) { return 0; },
-                              .fields = fields,
-                              .listRows = [&stock](const auto& visit) { stock.forEach(visit); },
-                              .tags = {{"sjkpov", "sjkpov"}, {"snazev", "UPPER(snazev)"}, {"scislo", "scislo"}},
-                          });
+    items_.emplace(stock,
+                   EditableView::Definition{
+                       .alias = kItemView,
+                       .computedField = Field{.name = "zvol", .type = FieldType::Numeric, .width = 1},
+                       .compute = [](const Row&) { return 0; },
+                       .fields = fields,
+                       .listRows = [&stock](const auto& visit) { stock.forEach(visit); },
+                       .tags = {{"sjkpov", "sjkpov"}, {"snazev", "UPPER(snazev)"}, {"scislo", "scislo"}},
+                   });
     items_->requery();
     return true;
 }

@@ -18,9 +18,9 @@ struct DefaultField {
 
 constexpr DefaultField kItemDefaults[] = {{"SJKPOV", 120}, {"SNAZEV", 180}, {"SCISLO", 120}, {"SJEDNO", 35},
                                           {"SKUSY", 80},   {"SCENA", 80},   {"SOCENA", 80},  {"SMISTO", 80}};
-constexpr DefaultField kCardDefaults[] = {{"KOD", 40},     {"ID", 60},      {"SPRIJEM_ID", 60}, {"POLOZ_ID", 60},
-                                          {"SJKPOV", 120}, {"SCENA", 80},   {"SPOCET", 60},     {"SSPOCET", 60},
-                                          {"DDAT", 100},   {"C_DOKL", 100}, {"ZAS_ID", 60}};
+constexpr DefaultField kCardDefaults[] = {
+    {"KOD", 40},    {"ID", 60},      {"SPRIJEM_ID", 60}, {"POLOZ_ID", 60}, {"SJKPOV", 120}, {"SCENA", 80},
+    {"SPOCET", 60}, {"SSPOCET", 60}, {"DDAT", 100},      {"C_DOKL", 100},  {"ZAS_ID", 60}};
 constexpr DefaultField kBatchDefaults[] = {{"ZAS_ID", 60},  {"POLOZ_ID", 60}, {"SPRIJEM_ID", 60},
                                            {"C_DOKL", 120}, {"SJKPOV", 120},  {"SCENA", 80},
                                            {"SPOCET", 60},  {"SSPOCET", 60},  {"SKOD", 60}};
@@ -37,10 +37,11 @@ bool frmstav::Load() {
     errorList = &StockErrorList::open(context());
     openCardView();
     Cursor& batches = session().cursor("skzasob");
-    batches_.emplace(batches, EditableView::Definition{
-                                  .alias = kBatchView,
-                                  .listRows = [this, &batches](const auto& visit) { listRowsOfItem(batches, visit); },
-                              });
+    batches_.emplace(batches,
+                     EditableView::Definition{
+                         .alias = kBatchView,
+                         .listRows = [this, &batches](const auto& visit) { listRowsOfItem(batches, visit); },
+                     });
     return true;
 }
 

@@ -9,14 +9,14 @@
 namespace dms {
 
 /// What the two forms for repairing a stock item share: a private session on the warehouse database, the item
-/// list with its seek boxes on the first page, one list for each further page, editing, the layout file and the
-/// repair button.
+/// list with its seek boxes on the first page, one list for each further page, editing, the layout file and
+/// the repair button.
 ///
 /// The form hides itself when the user leaves it. The caller reads `llRetval` and `lnReturn`, and drops it.
 class StockRepairForm : public scprgfform {
 public:
-    /// The header check: compares the current item with the card and the batches of `poloz_id`, by default its
-    /// own, and offers the repair button when they disagree.
+    /// The header check: compares the current item with the card and the batches of `poloz_id`, by default
+    /// its own, and offers the repair button when they disagree.
     void prep_hlav(std::optional<qint64> poloz_id = {});
     /// Rebuilds the current item; see rebuildStockItem().
     void opr_pol();

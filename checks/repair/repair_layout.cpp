@@ -66,11 +66,12 @@ std::vector<LayoutRow> givingWayToNewFields(const std::vector<LayoutRow>& stored
 }
 
 QStringList columnPropertyNames(RepairLayout::Style style) {
-    QStringList names{"Visible", "llVisible", "lcPopis", "iorder", "columnID", "ColumnOrder", "ControlSource",
-                      "Width",   "lcOrder"};
+    QStringList names{"Visible",     "llVisible",     "lcPopis", "iorder", "columnID",
+                      "ColumnOrder", "ControlSource", "Width",   "lcOrder"};
     names.insert(style == RepairLayout::Style::FollowsTables ? 0 : names.size(), kCaption);
-    return names + QStringList{"Header1.Alignment", "Header1.FontName",   "Header1.FontSize", "Header1.lnFontStyle",
-                               "Header1.FontBold",  "Header1.FontItalic", "InputMask"};
+    return names +
+           QStringList{"Header1.Alignment", "Header1.FontName",   "Header1.FontSize", "Header1.lnFontStyle",
+                       "Header1.FontBold",  "Header1.FontItalic", "InputMask"};
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ public:
     static void markSpareColumns(SortingGrid& grid);
 
     void save() const;
-    /// With a `source` name, a shipped default holds over the user's file. A row that fails goes to the form's
-    /// error hook, and the others are still applied.
+    /// With a `source` name, a shipped default holds over the user's file. A row that fails goes to the
+    /// form's error hook, and the others are still applied.
     LayoutFile::Outcome load(const QString& source) const;
 
 private:

@@ -63,7 +63,8 @@ RecordNumber EditableView::tableRow() const {
 
 bool EditableView::goToTableRow(RecordNumber row) {
     const auto found = std::ranges::find(tableRows_, row);
-    return view_.goTo(found == tableRows_.end() ? 0 : static_cast<RecordNumber>(found - tableRows_.begin()) + 1);
+    return view_.goTo(found == tableRows_.end() ? 0
+                                                : static_cast<RecordNumber>(found - tableRows_.begin()) + 1);
 }
 
 void EditableView::requery() {

@@ -77,8 +77,7 @@ public:
     void run(const StockRules& rules) {
         deleteOrphans();
         const Card movements = readCard();
-        const auto later =
-            std::ranges::upper_bound(movements, item_.date("sdatum_i"), {}, &DatedRow::date);
+        const auto later = std::ranges::upper_bound(movements, item_.date("sdatum_i"), {}, &DatedRow::date);
         if (rules.zp_kon == StockRules::kFromFirstMovement && later != movements.begin())
             rebuildOpening({movements.begin(), later});
         for (const DatedRow& movement : std::span(later, movements.end())) {
@@ -117,7 +116,10 @@ private:
         Card movements;
         card_.forEach(
             {{"poloz_id", item_.value("poloz_id")}},
-            [&](const Row& row) { movements.push_back({row.date("ddat"), row.recordNumber()}); }, "poloz_id");
+            [&](const Row& row) {
+                movements.push_back({row.date("ddat"), row.recordNumber()});
+            },
+            "poloz_id");
         std::ranges::stable_sort(movements, {}, &DatedRow::date);
         return movements;
     }

@@ -6,9 +6,9 @@ namespace dms {
 
 /// The tables of a rebuild, unbuffered and in one data session.
 struct StockTables {
-    Cursor& sklad;              ///< stands on the item
-    Cursor& skarty;             ///< the movements
-    Cursor& skzasob;            ///< the batches
+    Cursor& sklad;             ///< stands on the item
+    Cursor& skarty;            ///< the movements
+    Cursor& skzasob;           ///< the batches
     Cursor* lchyby = nullptr;  ///< see StockErrorList
 };
 
@@ -16,8 +16,8 @@ struct StockTables {
 /// movements that cannot belong there (docs/checks.md).
 ///
 /// All of it is one transaction under the item's lock: when it throws, nothing has changed and nothing is
-/// logged. Afterwards each deletion and each correction of a listed item goes to the host's audit log. Without
-/// a current item it does nothing.
+/// logged. Afterwards each deletion and each correction of a listed item goes to the host's audit log.
+/// Without a current item it does nothing.
 void rebuildStockItem(Context& context, const StockTables& tables, const StockRules& rules);
 
 }  // namespace dms
