@@ -12,6 +12,7 @@
 // empty function. Folders are in the suite's spelling and end with a separator.
 namespace dms {
 
+class cfrmcalc;
 class Form;
 
 enum class Right { None = 0, ReadOnly = 1, Edit = 2 };
@@ -198,6 +199,8 @@ struct HostVariables {
     bool glSend = false;   ///< messages are sent without showing their form
     /// Gives a calculator starter to a form that has none; empty in a host without the calculator.
     std::function<void(Form&)> addCalculator;
+    std::shared_ptr<cfrmcalc> goCalc;  ///< the one calculator, from its first use
+    QString gcSjkpov;                  ///< the find boxes' clipboard for a part number
 
     std::optional<VatDefaults> goAp;  ///< of the host's main application object
     struct Module007 {

@@ -154,6 +154,8 @@ public:
     void delfilter(const QString& text);
     /// Keeps the grid's table to these rows whatever the filter list holds, and goes to the first.
     void restrictRows(RowPredicate restriction);
+    /// For a find bar: its conditions hold beside the restriction and the list. The table does not move.
+    void narrowRows(Cursor& table, RowPredicate conditions);
     /// Unbinds the columns that refer to the active form for as long as a dialog is that form, and binds them
     /// again.
     void save_fcegrd(bool llNoLock = false);
@@ -188,6 +190,12 @@ protected:
     QHBoxLayout* buttonRow = nullptr;  ///< free room, then OK and the close button
 
 private:
+    /// What a table's filter is made of.
+    struct RowFilters {
+        RowPredicate restriction;
+        RowPredicate list;  ///< as it was last applied
+        RowPredicate findBar;
+    };
     struct DetachedColumn {
         int number;
         QString controlSource;
@@ -203,11 +211,11 @@ private:
     void captionDesignedColumns();
     Cursor& filteredTable() const;
     void applyFilter(bool fromFirstRow);
+    void setRowFilter(Cursor& table, RowPredicate RowFilters::*which, RowPredicate filter);
 
     QHBoxLayout* barRow_ = nullptr;
     std::map<SortingGrid*, ColumnSet> columnSets_;
-    RowPredicate restriction_;
-    RowPredicate listFilter_;  ///< the list, as it was last applied
+    std::map<QString, RowFilters> rowFilters_;  ///< by alias
     std::vector<DetachedColumn> laScreen_;
     int renamedColumn_ = 0;  ///< a click that ends the renaming may already have made another one current
     bool wasShown_ = false;

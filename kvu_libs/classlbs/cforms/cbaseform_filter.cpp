@@ -50,10 +50,19 @@ void cbaseform::delfilter(const QString& text) {
 }
 
 void cbaseform::restrictRows(RowPredicate restriction) {
-    restriction_ = std::move(restriction);
-    filteredTable().setFilter(allOf({restriction_, listFilter_}));
+    setRowFilter(filteredTable(), &RowFilters::restriction, std::move(restriction));
     filteredTable().first();
     followCurrentRow();
+}
+
+void cbaseform::narrowRows(Cursor& table, RowPredicate conditions) {
+    setRowFilter(table, &RowFilters::findBar, std::move(conditions));
+}
+
+void cbaseform::setRowFilter(Cursor& table, RowPredicate RowFilters::*which, RowPredicate filter) {
+    RowFilters& filters = rowFilters_[table.alias()];
+    filters.*which = std::move(filter);
+    table.setFilter(allOf({filters.restriction, filters.list, filters.findBar}));
 }
 
 Cursor& cbaseform::filteredTable() const {
@@ -70,8 +79,7 @@ void cbaseform::applyFilter(bool fromFirstRow) {
         RowPredicate filter = lacFilter.predicate(context(), table, sourcesOf(grid));
         if (filter && !table.atEnd())
             filter(table);  // an expression that is no condition fails here, not while the grid paints
-        listFilter_ = std::move(filter);
-        table.setFilter(allOf({restriction_, listFilter_}));
+        setRowFilter(table, &RowFilters::list, std::move(filter));
         if (fromFirstRow)
             table.first();
     });

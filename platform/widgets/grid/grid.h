@@ -70,6 +70,8 @@ public:
     /// Reads the list of rows again if the cursor's revision has changed, shows its current row, and
     /// repaints. While the cursor is past the end, no row is marked.
     void refresh() override;
+    /// The record in the first row, or 0. It reads the list as refresh() does, which then need not.
+    RecordNumber firstRecord();
 
     // For a form that needs a hook of one grid only. Each runs after the class's own hook.
     std::function<void()> onAfterRowColChange;
@@ -139,6 +141,7 @@ private:
 
     // The current cell: grid_navigation.cpp.
     void followCursor();
+    void updateList();
     void markCell(int row);
     void revealRow(int row);
     void revealColumn(const GridColumn& column);

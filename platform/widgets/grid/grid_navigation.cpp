@@ -23,10 +23,7 @@ void Grid::followCursor() {
     }
 
     const int rowBefore = currentIndex().row();
-    if (!rows_->isCurrent(cursor)) {
-        const QScopedValueRollback own(marking_, true);
-        rows_->readList(cursor);
-    }
+    updateList();
     const int row = rows_->rowOf(record, rowBefore);
     const bool otherRecord = std::exchange(markedRecord_, record) != record;
     if (otherRecord)
@@ -34,6 +31,18 @@ void Grid::followCursor() {
     markCell(row);
     if (otherRecord || row != rowBefore)
         revealRow(row);
+}
+
+void Grid::updateList() {
+    if (rows_->isCurrent(source()))
+        return;
+    const QScopedValueRollback own(marking_, true);
+    rows_->readList(source());
+}
+
+RecordNumber Grid::firstRecord() {
+    updateList();
+    return rows_->rowCount() > 0 ? rows_->recordAt(0) : 0;
 }
 
 void Grid::markCell(int row) {
