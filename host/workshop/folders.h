@@ -20,6 +20,8 @@ public:
     QString program() const { return root_ + "program/Didir214/"; }
     QString user(const QString& login) const { return root_ + "uzivatele/" + login + '/'; }
     QString workstation(int number) const { return root_ + "stanice/" + QString::number(number) + '/'; }
+    /// Where the printer of a machine without printers leaves its jobs.
+    QString printJobs() const { return root_ + "tisk/"; }
 
     QString settingsFile() const { return root_ + "host.ini"; }
     QString errorLog() const { return root_ + "chyby.log"; }

@@ -5,6 +5,7 @@
 #include "host/workshop/objects/czech_texts.h"
 #include "host/workshop/objects/error_log.h"
 #include "host/workshop/objects/warehouse.h"
+#include "host/workshop/objects/workshop_printers.h"
 #include "host/workshop/siblings/support/support_log.h"
 #include "host/workshop/siblings/workshop_siblings.h"
 
@@ -54,7 +55,8 @@ struct Workshop::Members {
           goQV(context, folders, settings, user),
           goApp(goQV, folders, settings),
           goEr(context, folders.errorLog()),
-          goSklad(context) {}
+          goSklad(context),
+          printers(context, folders, settings) {}
 
     WorkshopFolders folders;
     HostSettings settings;
@@ -68,6 +70,7 @@ struct Workshop::Members {
     WorkshopApplication goApp;
     ErrorLog goEr;
     WorkshopWarehouse goSklad;
+    WorkshopPrinters printers;
     RecordNumber orderBeforeClosing = 0;
 };
 
@@ -79,6 +82,7 @@ Workshop::Workshop(const WorkshopFolders& folders, FileSystem& files, Desktop& d
     m.context.goApp = &m.goApp;
     m.context.goEr = &m.goEr;
     m.context.goSklad = &m.goSklad;
+    m.context.printers = &m.printers;
     m.variables.gcUserPath = m.goQV.cfl_appdata;
     m.variables.glVyvoj = m.goQV.lDevMode;
     m.variables.goAp = m.goQV.vat;
@@ -156,7 +160,7 @@ void Workshop::useSiblings(Siblings& siblings) {
     // A context cannot be assigned to, and the host objects hold on to this one's address.
     const Context old = context();
     std::construct_at(&context(), Context{old.session, old.clock, old.desktop, siblings, old.variables,
-                                          old.goLn, old.goQV, old.goApp, old.goEr, old.goSklad});
+                                          old.goLn, old.goQV, old.goApp, old.goEr, old.goSklad, old.printers});
 }
 
 }  // namespace dms

@@ -25,7 +25,7 @@ QString keyOf(std::span<const Value> arguments) {
 }  // namespace
 
 Context Context::in(DataSession& other) const {
-    return {other, clock, desktop, siblings, variables, goLn, goQV, goApp, goEr, goSklad};
+    return {other, clock, desktop, siblings, variables, goLn, goQV, goApp, goEr, goSklad, printers};
 }
 
 HostConfiguration& Context::configuration() const {

@@ -7,6 +7,8 @@
 
 namespace dms {
 
+class Printers;
+
 /// All that a form or a procedure can reach: there are no globals. It owns nothing, and the host keeps what
 /// it refers to alive. A host object that the host lacks is null.
 struct Context {
@@ -20,6 +22,7 @@ struct Context {
     HostApplication* goApp = nullptr;
     ErrorManager* goEr = nullptr;
     CurrentWarehouse* goSklad = nullptr;
+    Printers* printers = nullptr;  ///< see platform/reports/printers.h
 
     /// The same user in another data session.
     Context in(DataSession& other) const;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/os/named_mutex.h"
+#include "platform/suite/signature.h"
 #include "platform/suite/support_program.h"
 #include "platform/tables/data_session.h"
 #include "platform/values/error.h"
@@ -14,6 +15,7 @@ namespace dms {
 
 class cfrmcalc;
 class Form;
+struct PdfCollection;
 
 enum class Right { None = 0, ReadOnly = 1, Edit = 2 };
 
@@ -59,6 +61,14 @@ public:
 
     /// Outcome of the last print dialog: 0 nothing, 1 printed, 2 previewed.
     int iPrn_set_Provedeno = 0;
+    /// What a user's print dialog starts with until it has saved a choice: 0 the printer, 1 PDF.
+    int n_rezimTisku = 0;
+    std::optional<SignatureOutcome> oSignature;
+    /// Of the PDF files that are exported automatically after printing. Never show or log them.
+    struct {
+        QString owner;  ///< empty: a random one
+        QString user;   ///< empty: the file opens without a password
+    } exportPasswords;
 
     /// The VAT rate, in per cent, of a VAT type.
     virtual Decimal ats_dph(int vatType) const = 0;
@@ -196,7 +206,9 @@ public:
 struct HostVariables {
     QString gcUserPath;    ///< the user's folder, for a host without goQV
     bool glVyvoj = false;  ///< developer mode
-    bool glSend = false;   ///< messages are sent without showing their form
+    /// Whether the print dialog sends without showing the message form; each send makes it true. Absent: only
+    /// its automatic mode does.
+    std::optional<bool> glSend;
     /// Gives a calculator starter to a form that has none; empty in a host without the calculator.
     std::function<void(Form&)> addCalculator;
     std::shared_ptr<cfrmcalc> goCalc;  ///< the one calculator, from its first use
@@ -207,6 +219,11 @@ struct HostVariables {
         QString _cestafree;  ///< its folder under the data root
     };
     std::optional<Module007> goset007;  ///< an optional module's settings
+
+    Decimal ini_rozl = 1;                      ///< display factor of the print dialog
+    QString gcPrnField;                        ///< the fields of an XLSX export, between commas; empty: all
+    const Form* prn_set = nullptr;             ///< the print dialog that is at work
+    std::shared_ptr<PdfCollection> loSession;  ///< the PDF that several calls of that dialog are filling
 
     struct TimingEntry {
         Decimal seconds;  ///< since midnight

@@ -101,6 +101,10 @@ constexpr PictureEntry kPictures[] = {
     {"view1", "document-preview"},
     {"warning", "dialog-warning"},
     {"zarazeno", "dialog-positive"},
+    {"zoomin", "zoom-in"},
+    {"zoomout", "zoom-out"},
+    {"zoompage", "zoom-fit-best"},
+    {"zoomwidth", "zoom-fit-width"},
 };
 // clang-format on
 

@@ -78,5 +78,8 @@ struct PrintParameters : PrintCall {
 /// also in `goQV.iPrn_set_Provedeno`.
 PrintOutcome runPrintDialog(Context& context, const PrintCall& call);
 PrintOutcome runPrintDialog(Context& context, PrintParameters& parameters);
+/// The dialog writes to the parameter object, so a constant one would be taken for a plain call.
+template <std::same_as<PrintParameters> Constant>
+PrintOutcome runPrintDialog(Context& context, const Constant& parameters) = delete;
 
 }  // namespace dms

@@ -36,6 +36,7 @@ void TestWorkshop::signIn(int user, const MakeFiles& makeFiles) {
     host_ = std::make_unique<Workshop>(folders, *files_, desktop, clock, user);
     context().goEr = errors_.get();
     session().settings().lockWait = {};
+    host().settings().set("printing/system_printers", "0");  // no test may use up paper
 }
 
 Cursor& TestWorkshop::row(const QString& alias, const Record& wanted) {

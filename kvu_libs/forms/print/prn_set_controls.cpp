@@ -1,0 +1,77 @@
+// The controls that the print dialog adds to its base.
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "kvu_libs/forms/print/prn_set.h"
+#include "platform/widgets/modal.h"
+
+namespace dms {
+
+void prn_set::createMembers() {
+    prn_sql::createMembers();
+    cmdparam1 = new ccmdprop(cmbPrinter->parentWidget(), "cmdparam1");
+    cmdparam1->setText(text("KVU461"));
+    cmdparam1->onClick = [this] { setUpPage(); };
+    printerRow_->addWidget(cmdparam1);
+    setTabOrder(cmbPrinter, cmdparam1);
+    createOptions();
+    createActions();
+}
+
+void prn_set::createOptions() {
+    QVBoxLayout& duplex = addFrame(*settings_, "Clabelbold1", "KVU10255");
+    auto* cboDuplex = new ccombobox(duplex.parentWidget(), "cboDuplex");
+    cboDuplex->setChoices({{text("KVU10256"), 1}, {text("KVU10257"), 2}, {text("KVU10258"), 3}});
+    cboDuplex->setControlSource(sourceOf(choices.duplex));
+    duplex.addWidget(cboDuplex);
+
+    chkPDF = new ccheckbox(this, "chkPDF", text("KVU10214"), sourceOf(choices.pdf));
+    chkEpodpis = new ccheckbox(this, "chkEpodpis", "Elektronicky podepsat:", sourceOf(choices.sign));
+    auto* chkClose = new ccheckbox(this, "chkClose", text("KVU10190"), sourceOf(choices.keepOpen));
+    chkPDF->onChange = chkEpodpis->onChange = [this] { refresh_podle_checku(); };
+    for (ccheckbox* box : {chkPDF, chkEpodpis, chkClose})
+        settings_->addWidget(box);
+    settings_->addStretch();
+}
+
+void prn_set::createActions() {
+    cmdPrint->onClick = [this] { print(); };
+    cmdPreview->onClick = [this] { preview(); };
+    actions_->addWidget(Cmdo_Exporty = new ccmdobecny(this, "Cmdo_Exporty", "export", "KVU252"));
+    Cmdo_Exporty->onClick = [this] { openExportForm(); };
+    actions_->addWidget(ccmdSend = new ccmdobecny(this, "ccmdSend", "send"));
+    ccmdSend->setText("&Odeslat");
+    ccmdSend->onClick = [this] { send(); };
+
+    const QList<QWidget*> order{findMember(*this, "chkClose"), cmdPrint, cmdPreview, Cmdo_Exporty, ccmdSend,
+                                findMember(*this, "cmdKonec")};
+    for (qsizetype next = 1; next < order.size(); ++next)
+        setTabOrder(order[next - 1], order[next]);
+}
+
+void prn_set::refresh_podle_checku() {
+    const bool onPaper = !choices.sign && !choices.pdf;
+    cmdPrint->setText(choices.sign ? "Podpis + tisk" : text("KVU15"));
+    cmdPreview->setVisible(onPaper);
+    spnPKop->setEnabled(onPaper);
+    cmbPrinter->setEnabled(onPaper);
+    cmdparam1->setEnabled(onPaper);
+    Optiongroup1->setEnabled(onPaper && !report_->isLabels());
+    refresh();
+}
+
+void prn_set::setUpPage() {
+    QPrinter printer(QPrinterInfo::printerInfo(choices.lcPrinter));
+    printer.setPageSize(choices.paper.value_or(PrinterSettings().paper));
+    printer.setPageOrientation(choices.isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPageSetupDialog dialog(&printer);
+    if (execOverActiveWindow(dialog) != QDialog::Accepted)
+        return;
+    const QPageLayout page = printer.pageLayout();
+    choices.paper = page.pageSize();
+    choices.orientation = page.orientation() == QPageLayout::Landscape ? PrintCall::kLandscape : PrintCall::kPortrait;
+    refresh();
+}
+
+}  // namespace dms
