@@ -109,4 +109,11 @@ void doplnvlastnosti(JobOrder& ofrmzak, const InspectionVariant& variant, bool h
         {{"proh_nazev", variant.p_prohlid}, {"proh_model", variant.p_popis}, {"proh_km", variant.p_km}});
 }
 
+Record reportMembers(const JobOrder& ofrmzak) {
+    return Record(ofrmzak.printProperties)
+        .merge({{"czak", ofrmzak.czak.value_or(QString())},
+                {"v_kodmod", ofrmzak.v_kodmod},
+                {"oVozidla.v_dat_prod", ofrmzak.oVozidla.v_dat_prod}});
+}
+
 }  // namespace dms

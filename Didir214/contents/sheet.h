@@ -14,4 +14,7 @@ Cursor& createSheetLines(const Inspection& inspection);
 /// the host has set. The bar code is set only where its font is installed.
 void doplnvlastnosti(JobOrder& ofrmzak, const InspectionVariant& variant, bool hasBarCodeFont);
 
+/// The job-order object as a report reads it: its print properties, its number and its vehicle.
+Record reportMembers(const JobOrder& ofrmzak);
+
 }  // namespace dms

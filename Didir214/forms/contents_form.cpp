@@ -10,6 +10,7 @@
 #include "Didir214/forms/price_panel.h"
 #include "Didir214/forms/settings_form.h"
 #include "Didir214/module/messages.h"
+#include "kvu_libs/forms/print/print_call.h"
 #include "platform/values/text.h"
 #include "platform/widgets/appearance.h"
 
@@ -125,9 +126,10 @@ void frmObsahProhlidky214::tisk() {
     JobOrder& ofrmzak = order_.object();
     doplnvlastnosti(ofrmzak, inspection_->variant, hasBarCodeFont());
 
-    context().desktop.show({.text = "Tisk není v této instalaci k dispozici.",
-                            .title = "Tisk servisní prohlídky",
-                            .icon = Icon::Warning});
+    runPrintDialog(context(), {.lcCaption = "Tisk servisní prohlídky",
+                               .lcReport = "didir214cze",
+                               .loForm = this,
+                               .variables = {{"ofrmzak", reportMembers(ofrmzak)}}});
 }
 
 }  // namespace dms

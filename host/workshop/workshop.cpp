@@ -159,8 +159,9 @@ void Workshop::openTables() {
 void Workshop::useSiblings(Siblings& siblings) {
     // A context cannot be assigned to, and the host objects hold on to this one's address.
     const Context old = context();
-    std::construct_at(&context(), Context{old.session, old.clock, old.desktop, siblings, old.variables,
-                                          old.goLn, old.goQV, old.goApp, old.goEr, old.goSklad, old.printers});
+    std::construct_at(
+        &context(), Context{old.session, old.clock, old.desktop, siblings, old.variables, old.goLn, old.goQV,
+                            old.goApp, old.goEr, old.goSklad, old.printers});
 }
 
 }  // namespace dms

@@ -10,8 +10,8 @@ namespace dms {
 std::vector<InstalledPrinter> SystemPrinters::installed() const {
     std::vector<InstalledPrinter> printers;
     for (const QPrinterInfo& printer : QPrinterInfo::availablePrinters())
-        printers.push_back(
-            {printer.printerName(), printer.location().isEmpty() ? printer.description() : printer.location()});
+        printers.push_back({printer.printerName(),
+                            printer.location().isEmpty() ? printer.description() : printer.location()});
     return printers;
 }
 

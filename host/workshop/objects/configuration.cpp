@@ -81,7 +81,8 @@ void WorkshopConfiguration::readSettings() {
     cQuor_ini_sit = settings_.text("goQV/cQuor_ini_sit");
     cCurrency_Symbol = settings_.text("goQV/cCurrency_Symbol");
     n_rezimTisku = static_cast<int>(settings_.number("printing/n_rezimTisku"));
-    exportPasswords = {settings_.text("printing/pdf_owner_password"), settings_.text("printing/pdf_user_password")};
+    exportPasswords = {settings_.text("printing/pdf_owner_password"),
+                       settings_.text("printing/pdf_user_password")};
     oSignature.emplace();
 }
 

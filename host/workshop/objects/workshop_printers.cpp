@@ -22,7 +22,8 @@ QString WorkshopPrinters::nextJobFile(const QString& report) const {
     for (const QString& job : context_.files().files(folders_.printJobs(), "*.pdf"))
         last = std::max(last, job.section(u'-', 0, 0).toInt());
     const QString login = context_.goQV ? context_.goQV->uzi_uzjm : QString();
-    return folders_.printJobs() + QString("%1-%2-%3.pdf").arg(last + 1, 4, 10, QChar(u'0')).arg(login, report);
+    return folders_.printJobs() +
+           QString("%1-%2-%3.pdf").arg(last + 1, 4, 10, QChar(u'0')).arg(login, report);
 }
 
 void WorkshopPrinters::print(const QString& name, const Document& document, PageRange range) {

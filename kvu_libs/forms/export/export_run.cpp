@@ -20,7 +20,8 @@ QString folderMemory(const Context& context) {
     return !folder.isEmpty() && context.files().isFolder(folder) ? joinPath(folder, name) : QString();
 }
 
-void writePages(const Context& context, const PrintedReport& report, ReportFormat format, const QString& path) {
+void writePages(const Context& context, const PrintedReport& report, ReportFormat format,
+                const QString& path) {
     using enum ReportFormat;
     const Rendering how{.filtered = format != Xls,
                         .moved = false,
@@ -29,11 +30,12 @@ void writePages(const Context& context, const PrintedReport& report, ReportForma
 }
 
 void announceCsv(const Context& context, TableFormat wanted) {
-    context.desktop.show({.text = QString("Výběr obsahuje více než %1 záznamů.\nBude proveden export do souboru typu CSV!")
-                                      .arg(wanted == TableFormat::Xls ? "65535" : "1 000 000"),
-                          .title = "Upozornění",
-                          .icon = Icon::Information,
-                          .timeout = 3s});
+    context.desktop.show(
+        {.text = QString("Výběr obsahuje více než %1 záznamů.\nBude proveden export do souboru typu CSV!")
+                     .arg(wanted == TableFormat::Xls ? "65535" : "1 000 000"),
+         .title = "Upozornění",
+         .icon = Icon::Information,
+         .timeout = 3s});
 }
 
 TableExportOptions optionsFor(const Context& context, TableFormat wanted, TableFormat written) {

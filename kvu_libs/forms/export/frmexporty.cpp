@@ -31,9 +31,10 @@ void frmExporty::createMembers() {
 
     auto* bottom = new QHBoxLayout;
     whole->addLayout(bottom);
-    auto* chkViewExp = new ccheckbox(this, "chkViewExp", text("KVU10259"),
-                                     {[this] { return Value(choices_.lnViewExp); },
-                                      [this](const Value& tick) { choices_.lnViewExp = tick.number().toInt(); }});
+    auto* chkViewExp =
+        new ccheckbox(this, "chkViewExp", text("KVU10259"),
+                      {[this] { return Value(choices_.lnViewExp); },
+                       [this](const Value& tick) { choices_.lnViewExp = tick.number().toInt(); }});
     if (hostHasOption(context(), "NOTOPENVIEWER")) {
         choices_.lnViewExp = 0;
         chkViewExp->hide();
@@ -63,7 +64,8 @@ void frmExporty::createTarget(QBoxLayout& whole) {
     lines->addRow(new clabel(this, "Label1", text("KVU236")), folder);
 
     auto* Text1 = new ctextbox(
-        this, "Text1", {[this] { return Value(_soubor); }, [this](const Value& name) { _soubor = name.text(); }});
+        this, "Text1",
+        {[this] { return Value(_soubor); }, [this](const Value& name) { _soubor = name.text(); }});
     Text1->onChange = [this] { refresh(); };
     Text1->onLostFocus = [this] { _tlacitka(); };
     lines->addRow(new clabel(this, "Label2", text("KVU237")), Text1);
@@ -109,7 +111,8 @@ void frmExporty::addKindButton(QGridLayout& grid, const ExportKind& kind, int ro
 
 bool frmExporty::Init() {
     _cesta = rememberedExportFolder(context());
-    _soubor = trim(fileNameOf(report_.lcReport()).remove(".frx", Qt::CaseInsensitive).left(kLongestDefaultName));
+    _soubor =
+        trim(fileNameOf(report_.lcReport()).remove(".frx", Qt::CaseInsensitive).left(kLongestDefaultName));
     _tlacitka();
     return true;
 }
@@ -136,8 +139,8 @@ void frmExporty::_tlacitka() {
 }
 
 void frmExporty::chooseFolder() {
-    const auto folder =
-        context().desktop.chooseFolder({.title = "Zadání cesty pro uložení exportního souboru", .start = _cesta});
+    const auto folder = context().desktop.chooseFolder(
+        {.title = "Zadání cesty pro uložení exportního souboru", .start = _cesta});
     if (!folder)
         return;
     _cesta = *folder;

@@ -52,8 +52,8 @@ void PreviewWindow::createMembers() {
     setCancelButton(cmdKonec);
 }
 
-Button& PreviewWindow::addButton(QBoxLayout& bar, const QString& name, const QString& picture, const QString& tip,
-                                 std::function<void()> action) {
+Button& PreviewWindow::addButton(QBoxLayout& bar, const QString& name, const QString& picture,
+                                 const QString& tip, std::function<void()> action) {
     auto* button = new ccmdvyber(this, name, picture);
     button->setToolTip(tip);
     button->setFocusPolicy(Qt::TabFocus);  // the arrow keys keep scrolling the page
@@ -64,7 +64,8 @@ Button& PreviewWindow::addButton(QBoxLayout& bar, const QString& name, const QSt
 
 void PreviewWindow::createPaging(QBoxLayout& bar) {
     const auto addTurn = [&](const QString& name, const QString& picture, const QString& tip, int pages) {
-        Button& button = addButton(bar, name, picture, tip, [this, pages] { turnTo(pages_->currentPage() + pages); });
+        Button& button =
+            addButton(bar, name, picture, tip, [this, pages] { turnTo(pages_->currentPage() + pages); });
         button.onRefresh = [this, &button, pages] {
             button.setEnabled(pages_->currentPage() != (pages < 0 ? 1 : pageCount()));
         };

@@ -43,7 +43,8 @@ QStringList prn_set::reportNames() const {
 
 bool prn_set::Init() {
     setOutcome(kNothingPrinted);
-    const Cursor* rows = trim(loPrn_.lcAlias).isEmpty() ? session().selected() : session().find(trim(loPrn_.lcAlias));
+    const Cursor* rows =
+        trim(loPrn_.lcAlias).isEmpty() ? session().selected() : session().find(trim(loPrn_.lcAlias));
     if (!rows)
         return refuse(text("KVU10212"), "KVU54");
     takeChoices();
@@ -83,8 +84,8 @@ void prn_set::choosePrinter() {
     QString reportsOwn;
     guarded([&] { reportsOwn = nacti_def_prn(context(), reportNames().front()); });
     const bool named = !trim(loPrn_.lcPrinter).isEmpty();
-    choices.lcPrinter =
-        startingPrinter(lacPrinters, named ? loPrn_.lcPrinter : context().printers->defaultPrinter(), reportsOwn);
+    choices.lcPrinter = startingPrinter(
+        lacPrinters, named ? loPrn_.lcPrinter : context().printers->defaultPrinter(), reportsOwn);
 }
 
 bool prn_set::openReport(const QString& alias) {
@@ -97,7 +98,8 @@ bool prn_set::openReport(const QString& alias) {
             return refuse(text("KVU254") + '\n' + trim(text("KVU255")) + ' ' + name, "KVU75");
         }
     }
-    if (!attemptOutput(context(), "Sestavu nelze otevřít.", [&] { report_.emplace(context(), loPrn_, alias, definitions); }))
+    if (!attemptOutput(context(), "Sestavu nelze otevřít.",
+                       [&] { report_.emplace(context(), loPrn_, alias, definitions); }))
         return false;
 
     if (loPrn_.lnOrient == PrintCall::kPortrait || loPrn_.lnOrient == PrintCall::kLandscape)
@@ -115,10 +117,11 @@ bool prn_set::runAutomaticMode() {
     const bool prints = mode == PrintParameters::kPrintAtOnce || mode == PrintParameters::kSignAtOnce;
     const bool collects = mode == PrintParameters::kPrintAtOnce && context().variables.loSession;
     if (dialogBefore_ && !collects) {
-        context().desktop.show({.text = "Odkaz na prn_set je obsazen (" + fileNameOf(report_->lcReport()) + ")",
-                                .title = prints ? "Sestavu nelze vytisknout..." : "Náhled nelze zobrazit...",
-                                .icon = Icon::Warning,
-                                .timeout = 5s});
+        context().desktop.show(
+            {.text = "Odkaz na prn_set je obsazen (" + fileNameOf(report_->lcReport()) + ")",
+             .title = prints ? "Sestavu nelze vytisknout..." : "Náhled nelze zobrazit...",
+             .icon = Icon::Warning,
+             .timeout = 5s});
         return true;
     }
 
@@ -140,7 +143,8 @@ void prn_set::prepareToShow() {
     const bool hasContact = !trim(loPrn_.lcEmail + loPrn_.lcTelefon).isEmpty();
     ccmdSend->setVisible(loPrn_.llSend && (*loPrn_.llSend || hasContact));
     const HostConfiguration* host = context().goQV;
-    Cmdo_Exporty->setEnabled(host && host->upp_posQV ? host->upp_posQV(kExportRight) : trim(loPrn_.lcExport).isEmpty());
+    Cmdo_Exporty->setEnabled(host && host->upp_posQV ? host->upp_posQV(kExportRight)
+                                                     : trim(loPrn_.lcExport).isEmpty());
 
     if (&loPrn_ != &plainCall_ && !loPrn_.oSignature) {
         chkEpodpis->setEnabled(false);

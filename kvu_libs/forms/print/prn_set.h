@@ -69,7 +69,8 @@ private:
     PrintParameters& loPrn_;
     PrintOutcome* outcome_;
     std::optional<PrintedReport> report_;
-    const Form* dialogBefore_ = context().variables.prn_set;  ///< the host's `prn_set` before this one took it
+    const Form* dialogBefore_ =
+        context().variables.prn_set;  ///< the host's `prn_set` before this one took it
     bool choicesTaken_ = false;
 
     ccheckbox* chkPDF = nullptr;

@@ -70,7 +70,8 @@ void prn_set::setUpPage() {
         return;
     const QPageLayout page = printer.pageLayout();
     choices.paper = page.pageSize();
-    choices.orientation = page.orientation() == QPageLayout::Landscape ? PrintCall::kLandscape : PrintCall::kPortrait;
+    choices.orientation =
+        page.orientation() == QPageLayout::Landscape ? PrintCall::kLandscape : PrintCall::kPortrait;
     refresh();
 }
 

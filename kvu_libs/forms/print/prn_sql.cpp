@@ -13,7 +13,8 @@ constexpr int kButtonWidth = 120;
 }  // namespace
 
 Binding prn_sql::sourceOf(int& number) {
-    return {[&number] { return Value(number); }, [&number](const Value& value) { number = value.number().toInt(); }};
+    return {[&number] { return Value(number); },
+            [&number](const Value& value) { number = value.number().toInt(); }};
 }
 
 QString prn_sql::lcPathPrint() const {
@@ -37,7 +38,8 @@ void prn_sql::createMembers() {
     settings_->addLayout(row);
     createRangeFrame(*row);
     QVBoxLayout& orientation = addFrame(*row, "Label8", "KVU479");
-    auto* opgOrient = new coptiongroup(orientation.parentWidget(), "opgOrient", {text("KVU467"), text("KVU468")});
+    auto* opgOrient =
+        new coptiongroup(orientation.parentWidget(), "opgOrient", {text("KVU467"), text("KVU468")});
     opgOrient->setControlSource(sourceOf(choices.orientation));
     orientation.addWidget(opgOrient);
     orientation.addStretch();

@@ -17,7 +17,10 @@ bool attemptOutput(const Context& context, const QString& failure, const std::fu
 }
 
 PdfOptions printOnlyPdf(const QString& author, const QString& title) {
-    return {.author = author, .title = title, .subject = "Quor s.r.o.", .permissions = PdfPermissions::printOnly()};
+    return {.author = author,
+            .title = title,
+            .subject = "Quor s.r.o.",
+            .permissions = PdfPermissions::printOnly()};
 }
 
 void writeDocument(const Context& context, const QString& path, ReportFormat format, Document document,

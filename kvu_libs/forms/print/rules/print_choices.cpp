@@ -15,7 +15,8 @@ void addTick(LayoutProperties& properties, const QString& path, int& tick, bool 
             refuse(path);
         tick = value.number().toInt();
     };
-    properties.add(path, [&tick] { return Value(tick); }, write, saved);
+    properties.add(
+        path, [&tick] { return Value(tick); }, write, saved);
 }
 
 void addDuplex(LayoutProperties& properties, const QString& path, int& duplex) {
@@ -24,7 +25,8 @@ void addDuplex(LayoutProperties& properties, const QString& path, int& duplex) {
             refuse(path);
         duplex = std::max(1, value.text().toInt());
     };
-    properties.add(path, [&duplex] { return Value(QString::number(duplex)); }, write);
+    properties.add(
+        path, [&duplex] { return Value(QString::number(duplex)); }, write);
 }
 
 bool callerSetsOrientation(const PrintParameters& call) {
@@ -39,7 +41,8 @@ QString withPaper(const QString& lines, const PrintParameters& call, const Print
     if (QPageSize::id(choices.paper->windowsId()) != QPageSize::Custom)
         return withSettingAdded(lines, "PAPERSIZE", choices.paper->windowsId());
     const QSize tenths = (choices.paper->size(QPageSize::Millimeter) * 10).toSize();
-    return withSettingAdded(withSettingAdded(lines, "PAPERWIDTH", tenths.width()), "PAPERLENGTH", tenths.height());
+    return withSettingAdded(withSettingAdded(lines, "PAPERWIDTH", tenths.width()), "PAPERLENGTH",
+                            tenths.height());
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ std::shared_ptr<PdfCollection> PrintOutput::openCollection(bool forSending) cons
         joinPath(context_.variables.gcUserPath, name.isEmpty() ? stemOf(report_.lcReport()) + ".pdf" : name);
     ReportExporter exporter(context_.files(), path, ReportFormat::Pdf);
     exporter.setPdfOptions(printOnlyPdf("Omrix - Mzdy", "Omrix - Mzdy"));
-    return std::make_shared<PdfCollection>(PdfCollection{std::move(exporter), !(forSending && call_.llNoOpenPdf)});
+    return std::make_shared<PdfCollection>(
+        PdfCollection{std::move(exporter), !(forSending && call_.llNoOpenPdf)});
 }
 
 PrintOutput::Result PrintOutput::toPdf(bool forSending) const {
@@ -140,7 +141,8 @@ void PrintOutput::_pdf(const QString& stem) const {
 }
 
 void PrintOutput::_doc(const QString& stem) const {
-    writeDocument(context_, hostFileStem(stem, "Doc") + ".doc", ReportFormat::Doc, report_.layOut({.filtered = false}));
+    writeDocument(context_, hostFileStem(stem, "Doc") + ".doc", ReportFormat::Doc,
+                  report_.layOut({.filtered = false}));
 }
 
 }  // namespace dms

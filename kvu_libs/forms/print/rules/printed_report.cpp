@@ -84,7 +84,8 @@ Document PrintedReport::layOut(const QString& workingCopy, const Rendering& how)
     ReportDefinition definition = readReport(context_.session, workingCopy);
     if (how.moved && workingCopy == lcReport())
         definition.moveObjects(call_.lnHpos.toDouble() * kOffsetUnit, call_.lnVpos.toDouble() * kOffsetUnit);
-    return layOutReport(definition, rows(), scopeFor(how), {.condition = how.filtered ? trim(call_.lcFor) : QString()});
+    return layOutReport(definition, rows(), scopeFor(how),
+                        {.condition = how.filtered ? trim(call_.lcFor) : QString()});
 }
 
 }  // namespace dms

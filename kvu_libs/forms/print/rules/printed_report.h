@@ -8,7 +8,8 @@ namespace dms {
 /// Whether a report's name marks it as a label definition.
 bool namesLabels(const QString& report);
 
-/// The definition that a name stands for: the customer's own before the standard one. Empty when there is none.
+/// The definition that a name stands for: the customer's own before the standard one. Empty when there is
+/// none.
 QString findReport(const Context& context, const QString& name, bool labels);
 
 /// How a report is laid out for one output.

@@ -42,8 +42,8 @@ QString startingPrinter(const std::vector<InstalledPrinter>& installed, const QS
         const auto beginsSo = [&](const auto& each) { return comparable(each.name).startsWith(candidate); };
         if (candidate.isEmpty() || std::ranges::none_of(installed, beginsSo))
             continue;
-        const auto exact =
-            std::ranges::find_if(installed, [&](const auto& each) { return comparable(each.name) == candidate; });
+        const auto exact = std::ranges::find_if(
+            installed, [&](const auto& each) { return comparable(each.name) == candidate; });
         return exact == installed.end() ? QString() : exact->name;
     }
     return installed.empty() ? QString() : installed.front().name;

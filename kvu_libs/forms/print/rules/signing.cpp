@@ -15,10 +15,12 @@ QString failureText(int result, const comm_signature& component) {
 
 /// Empty when the document has not been signed.
 QString signedFile(const Context& context, comm_signature& component, const SignatureData& document) {
-    const int result = component._is_signed(
-        {.cis_dok = document.cis_dok, .apl_id = context.goQV ? context.goQV->apl_id : 0, .klic1 = document.klic1});
+    const int result = component._is_signed({.cis_dok = document.cis_dok,
+                                             .apl_id = context.goQV ? context.goQV->apl_id : 0,
+                                             .klic1 = document.klic1});
     if (result != comm_signature::kDone)
-        context.desktop.show({.text = failureText(result, component), .title = context.desktop.applicationCaption()});
+        context.desktop.show(
+            {.text = failureText(result, component), .title = context.desktop.applicationCaption()});
     const QString& file = component.oDoc.cPDFFile;
     return !file.isEmpty() && context.files().isFile(file) ? file : QString();
 }
@@ -40,7 +42,8 @@ SignatureOutcome::State sign(Desktop& desktop, comm_signature& component, const 
                           .timeout = 2s});
             return SignatureOutcome::kUnsigned;
         default:
-            desktop.show({.text = failureText(result, component), .title = kNotSigned, .icon = Icon::Warning});
+            desktop.show(
+                {.text = failureText(result, component), .title = kNotSigned, .icon = Icon::Warning});
             return SignatureOutcome::kUnsigned;
     }
 }
