@@ -98,6 +98,8 @@ Inspection::Inspection(const InspectionCatalogue& catalogue, OpenOrder& order, i
     countedRows = settings.value("cenypol");
     labour.offerAssistance(order.object().oVozidla.v_dat_prod, context().clock.today(),
                            !order.isFiled() && settings.predvykaz());
+    if (Cursor& skrezer = order.table("skrezer"); skrezer.hasTag("czaksjkpov"))
+        skrezer.setOrder({"czaksjkpov"});
     rates.napln_cmb_model();
     chooseModel(rates.chosenModel);
     Booking(order, labour).vykazano();

@@ -112,10 +112,12 @@ QLayout* frmObsahProhlidky214::createButtons() {
                                        &InspectionActions::cmdZaradit);
     cmdZaradit->setVisible(order_.exists());
     row->addWidget(cmdZaradit);
-    row->addWidget(addPictureButton(this, "cmdNavrat", "Návrat", "navrat.bmp", [this] {
+    auto* cmdNavrat = addPictureButton(this, "cmdNavrat", "Návrat", "navrat.bmp", [this] {
         inspection_->storeOptions();
         release();
-    }));
+    });
+    row->addWidget(cmdNavrat);
+    setCancelButton(cmdNavrat);
     return row;
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kOperationRowHeight = 58;
 constexpr int kListRowHeight = 26;
+constexpr QColor kBandColour{243, 246, 250};
 constexpr auto kQuantityMask = "999 999.99";
 
 /// The page's grid, with the tick as its first column, in the page's new layout.
@@ -43,11 +44,11 @@ void addPrice(frmObsahProhlidky214& form, Grid& grid, const QString& caption, co
 
 /// The row below a list, which begins with the buttons that tick and untick all of it.
 QHBoxLayout& addToolRow(frmObsahProhlidky214& form, Page& page, OrderList& list) {
-    auto* tick = addPictureButton(&page, "cmdVse", {}, "selectall.bmp",
+    auto* tick = addPictureButton(&page, "cmdVse", {}, "Zaskrtnout.bmp",
                                   [&form, &list] { form.act([&list] { list.tickAll(); }); });
     tick->setToolTip("Zaškrtnout vše");
     tick->onRefresh = [tick, &list] { tick->setEnabled(list.canTickAll()); };
-    auto* untick = addPictureButton(&page, "cmdNic", {}, "selectnone.bmp",
+    auto* untick = addPictureButton(&page, "cmdNic", {}, "Odskrtnout.bmp",
                                     [&form, &list] { form.act([&list] { list.untickAll(); }); });
     untick->setToolTip("Zrušit zaškrtnutí všeho");
     untick->onRefresh = [untick, &list] { untick->setEnabled(list.canUntickAll()); };
@@ -113,6 +114,20 @@ void addMechanicChoice(Inspection& inspection, Page& page, QBoxLayout& row) {
     cmbMechanik.onChange = [&] { inspection.mechanic = cmbMechanik.value().number().toInt(); };
 }
 
+/// Shades every other operation, so that the rows of its assemblies are seen to belong to it.
+std::function<CellLook(const Row&)> operationBands(const OperationList& list) {
+    QSet<RecordNumber> shaded;
+    bool shade = true;
+    list.rows().forEach([&](const Row& row) {
+        shade ^= !row.text("uk_popis").isEmpty();
+        if (shade)
+            shaded.insert(row.recordNumber());
+    });
+    return [shaded](const Row& row) {
+        return CellLook{.back = shaded.contains(row.recordNumber()) ? kBandColour : QColor()};
+    };
+}
+
 void addErrorNotes(Page& page, const MaterialList& list) {
     auto* meaning =
         new Label(&page, "lblChyba1",
@@ -136,10 +151,8 @@ void fillOperationsPage(frmObsahProhlidky214& form, Page& page) {
     grid.setHeaderHeight(0);
     grid.setRowHeights(kOperationRowHeight);
     grid.setShowGrid(false);
-    grid.rowStyle = [](const Row& row) {
-        return CellLook{.fore = WorkList::isTicked(row) ? QColor() : iForeColorVykazano};
-    };
-    GridColumn& operation = addShownColumn(grid, {}, "uk_popis", 44);
+    grid.rowStyle = operationBands(form.inspection().operations);
+    GridColumn& operation = addShownColumn(grid, {}, "uk_popis", 60);
     operation.style = [](const Row&) { return CellLook{.bold = true}; };
     addShownColumn(grid, {}, "bod", 3).alignment = Qt::AlignCenter;
     GridColumn& assembly = addShownColumn(grid, {}, "us_popis", 0);

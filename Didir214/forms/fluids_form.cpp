@@ -14,6 +14,7 @@ void frmNaplne214::createMembers() {
     emphasise(*heading, 1.1);
     grdNaplne_ = new Grid(this, "grdNaplne");
     grd_nastav_sloupce();
+    grdNaplne_->onAfterRowColChange = grdNaplne_->onLostFocus = [this] { writeCell(); };
     auto* cmdExit = addPictureButton(this, "cmdExit", " Návrat", "navrat.bmp", [this] { release(); });
     cmdExit->setToolTip("Ukončení práce s formulářem");
     setCancelButton(cmdExit);
@@ -38,11 +39,24 @@ void frmNaplne214::grd_nastav_sloupce() {
 
 bool frmNaplne214::Init() {
     Cursor& fluids = session().select(kFluidsTable);
+    // The grid writes with every key. Other workstations must not reserve under a half-typed number.
+    fluids.setBuffering(Buffering::PessimisticRow);
     fluids.setOrder({"objcis"});
     fluids.first();
     grdNaplne_->setRecordSource(kFluidsTable);
     grdNaplne_->focusColumn(grdNaplne_->column(2));
     return true;
+}
+
+void frmNaplne214::writeCell() {
+    session().cursor(kFluidsTable).commit();
+}
+
+void frmNaplne214::Destroy() {
+    Cursor& fluids = session().cursor(kFluidsTable);
+    guarded([this] { writeCell(); });
+    fluids.revert();
+    fluids.setBuffering(Buffering::None);
 }
 
 }  // namespace dms

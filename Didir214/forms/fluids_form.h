@@ -13,10 +13,12 @@ public:
 protected:
     void createMembers() override;
     bool Init() override;
+    void Destroy() override;
 
 private:
     /// Sets up the grid's columns.
     void grd_nastav_sloupce();
+    void writeCell();
 
     Grid* grdNaplne_ = nullptr;
 };

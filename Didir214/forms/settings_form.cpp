@@ -1,6 +1,7 @@
 #include "Didir214/forms/settings_form.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 
 #include "Didir214/forms/looks.h"
 #include "platform/widgets/controls/choices.h"
@@ -31,6 +32,12 @@ void frmNastaveni214::createMembers() {
     });
     layout->addWidget(cmdNavrat, 0, Qt::AlignRight);
     setDefaultButton(cmdNavrat);
+}
+
+bool frmNastaveni214::KeyPress(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Escape)
+        release();
+    return isReleased();
 }
 
 }  // namespace dms

@@ -13,6 +13,7 @@ public:
 
 protected:
     void createMembers() override;
+    bool KeyPress(const QKeyEvent& key) override;
 
 private:
     InspectionSettings& settings_;

@@ -116,6 +116,34 @@ TEST_F(Processes, OneJobOrderGetsEverythingOnce) {
     expectUniqueIds();
 }
 
+TEST_F(Processes, AUserKilledAtAnyWriteLeavesTheItemSoundForOneWhoIsAtWork) {
+    const auto reserveOil = [](Advisor& user, bool wanted) {
+        user.inspection->reloadMaterial();
+        user.inspection->material.untickAll();
+        user.tick(kOil, wanted);
+    };
+    open(kTarnis30);
+    for (int write = 1, exit = -1; exit != 0; ++write) {
+        SCOPED_TRACE(write);
+        reserveOil(*this, true);
+        exit = inAnotherProcess([&] {
+            Advisor victim(folder());
+            victim.open(kTarnis30, "Z260109");
+            reserveOil(victim, victim.rows("skrezer", {{"czak", "Z260109"}, {"sjkpov", kOil}}).empty());
+            victim.faults().exitAt(write, true);
+            victim.inspection->rezervovat();
+        });
+        ASSERT_THAT(exit, testing::AnyOf(0, FaultyFileSystem::kExitCode));
+
+        ASSERT_TRUE(inspection->rezervovat());
+        ASSERT_EQ(own("skrezer").size(), 1u);
+        ASSERT_EQ(item(kOil).number("srezer"), 4.5_d * rows("skrezer", {{"sjkpov", kOil}}).size());
+        reserveOil(*this, false);
+        ASSERT_TRUE(inspection->rezervovat());
+    }
+    expectUniqueIds();
+}
+
 TEST_F(Processes, LocksHeldByAnotherProcessStopEveryRunWithItsMessage) {
     row("aopozice", {{"id", 801}}).lock();
     row("aotext", {{"id", 854}}).lock();

@@ -269,15 +269,18 @@ TEST_F(InspectionWindows, AnAmbiguousJobOrderAsksForItsVariant) {
 }
 
 TEST_F(InspectionWindows, PricesSettingsAndFluidsCanBeChanged) {
-    runProposed(sample::kOrdinaryOrder, [](Form& form) {
+    Advisor colleague(folder());
+    colleague.open(kTarnis60);
+    runProposed(sample::kOrdinaryOrder, [&](Form& form) {
         clickCell(showPage(form, 2), 1, 7);
         typeText("1000,5");
         EXPECT_EQ(label(form, "txtPrace"), "3 160,50 Kč");
 
         Grid& material = showPage(form, 3);
-        const WhenShown fluids("frmNaplne", [](Form&) {
+        const WhenShown fluids("frmNaplne", [&](Form&) {
             pressKey(Qt::Key_Down);
             typeText("ol5w30sud");
+            EXPECT_EQ(colleague.row(kFluidsTable, {{"objcis", kOil}}).text("sjkpov"), "");
             pressKey(Qt::Key_Return);
             pressKey(Qt::Key_Escape);
         });
