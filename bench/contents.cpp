@@ -85,8 +85,7 @@ public:
         const auto form = createForm<frmObsahProhlidky214>(host_->context(), catalogue, order, kVariant);
         if (!form || form->inspection().material.count(OrderList::isDone) == 0)
             qFatal("The contents form does not show the job order.");
-        form->show();
-        QApplication::processEvents();
+        form->grab();
         return static_cast<double>(timer.nsecsElapsed()) / 1e6;
     }
 
