@@ -51,6 +51,7 @@ QStringList Advisor::snapshot() {
                 lines.last() += ' ' + value.debugText();
         }
     }
+    lines.sort();  // whatever order a table is in
     return lines;
 }
 
