@@ -21,6 +21,7 @@ constexpr int kFolderCharacters = 50;
 frmExporty::frmExporty(Context& context, const PrintedReport& report, PrintChoices& choices)
     : Form(context, "frmExporty"), report_(report), choices_(choices) {
     setWindowTitle(text("KVU223"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 void frmExporty::createMembers() {
@@ -53,6 +54,7 @@ void frmExporty::createTarget(QBoxLayout& whole) {
 
     auto* txtcesta = new ctextbox(this, "txtcesta", Binding([this] { return Value(_cesta); }));
     txtcesta->setEnabled(false);
+    txtcesta->setFocusPolicy(Qt::ClickFocus);
     txtcesta->setWidthInCharacters(kFolderCharacters);
     txtcesta->onRefresh = [this, txtcesta] { txtcesta->setToolTip(_cesta.toHtmlEscaped()); };
     auto* Cmd_cesta = new ccmdvyber(this, "Cmd_cesta", "open");

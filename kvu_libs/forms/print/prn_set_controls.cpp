@@ -1,7 +1,6 @@
 // The controls that the print dialog adds to its base.
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "kvu_libs/forms/print/prn_set.h"
 #include "platform/widgets/modal.h"
@@ -38,10 +37,9 @@ void prn_set::createOptions() {
 void prn_set::createActions() {
     cmdPrint->onClick = [this] { print(); };
     cmdPreview->onClick = [this] { preview(); };
-    actions_->addWidget(Cmdo_Exporty = new ccmdobecny(this, "Cmdo_Exporty", "export", "KVU252"));
+    Cmdo_Exporty = addButton(*actions_, "Cmdo_Exporty", "export", text("KVU252"));
     Cmdo_Exporty->onClick = [this] { openExportForm(); };
-    actions_->addWidget(ccmdSend = new ccmdobecny(this, "ccmdSend", "send"));
-    ccmdSend->setText("&Odeslat");
+    ccmdSend = addButton(*actions_, "ccmdSend", "send", "&Odeslat");
     ccmdSend->onClick = [this] { send(); };
 
     const QList<QWidget*> order{findMember(*this, "chkClose"), cmdPrint, cmdPreview, Cmdo_Exporty, ccmdSend,
@@ -62,10 +60,17 @@ void prn_set::refresh_podle_checku() {
 }
 
 void prn_set::setUpPage() {
-    QPrinter printer(QPrinterInfo::printerInfo(choices.lcPrinter));
+    // Given a real printer, Qt's dialog would start on that one's default paper instead of ours.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(choices.paper.value_or(PrinterSettings().paper));
     printer.setPageOrientation(choices.isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPageSetupDialog dialog(&printer);
+    // A report brings its own margins and fills its own sheets.
+    for (const char* unused : {"topMargin", "pagesPerSheetCombo"}) {
+        if (const QWidget* control = dialog.findChild<QWidget*>(unused))
+            control->parentWidget()->hide();
+    }
     if (execOverActiveWindow(dialog) != QDialog::Accepted)
         return;
     const QPageLayout page = printer.pageLayout();

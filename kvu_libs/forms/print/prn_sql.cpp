@@ -59,6 +59,16 @@ QVBoxLayout& prn_sql::addFrame(QBoxLayout& layout, const QString& heading, const
     return *inside;
 }
 
+ccmdobecny* prn_sql::addButton(QBoxLayout& layout, const QString& name, const QString& picture,
+                               const QString& caption) {
+    auto* button = new ccmdobecny(this, name, picture);
+    button->setText(caption);
+    button->setMinimumWidth(kButtonWidth);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout.addWidget(button);
+    return button;
+}
+
 void prn_sql::createPrinterFrame() {
     QVBoxLayout& inside = addFrame(*settings_, "Label1", "KVU470");
     QWidget* frame = inside.parentWidget();
@@ -120,13 +130,11 @@ void prn_sql::createRangeFrame(QBoxLayout& row) {
 void prn_sql::createButtons(QVBoxLayout& column) {
     column.addLayout(actions_ = new QVBoxLayout);
     actions_->setSpacing(2);
-    actions_->addWidget(cmdPrint = new ccmdobecny(this, "cmdPrint", "print", "KVU15"));
-    actions_->addWidget(cmdPreview = new ccmdobecny(this, "cmdPreview", "preview", "KVU469"));
+    cmdPrint = addButton(*actions_, "cmdPrint", "print", text("KVU15"));
+    cmdPreview = addButton(*actions_, "cmdPreview", "preview", text("KVU469"));
     column.addStretch();
-    auto* cmdKonec = new ccmdobecny(this, "cmdKonec", "exits", "KVU59");
+    auto* cmdKonec = addButton(column, "cmdKonec", "exits", text("KVU59"));
     cmdKonec->onClick = [this] { release(); };
-    cmdKonec->setMinimumWidth(kButtonWidth);
-    column.addWidget(cmdKonec);
     setDefaultButton(cmdPrint);
     setCancelButton(cmdKonec);
 }
