@@ -44,7 +44,8 @@ void SystemPrinters::print(const QString& name, const Document& document, PageRa
     QPrinter printer(found, QPrinter::HighResolution);
     printDocument(printer, document, range);
     if (spoolerRefusedLastJob())
-        throw Error(kWriteFailed, QString("Sestava %1: Tiskárna %2 úlohu nepřijala.").arg(document.name, name), name);
+        throw Error(kWriteFailed,
+                    QString("Sestava %1: Tiskárna %2 úlohu nepřijala.").arg(document.name, name), name);
 }
 
 }  // namespace dms

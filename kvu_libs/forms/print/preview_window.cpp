@@ -82,7 +82,9 @@ void PreviewWindow::createPaging(QBoxLayout& bar) {
 }
 
 void PreviewWindow::createZoom(QBoxLayout& bar) {
-    addButton(bar, "cmdZoomOut", "zoomout", "Zmenšit (−)", [this] { zoomBy(1 / kZoomStep); }).setText("Zmenšit");
+    addButton(bar, "cmdZoomOut", "zoomout", "Zmenšit (−)", [this] {
+        zoomBy(1 / kZoomStep);
+    }).setText("Zmenšit");
     addButton(bar, "cmdZoomIn", "zoomin", "Zvětšit (+)", [this] { zoomBy(kZoomStep); }).setText("Zvětšit");
     addButton(bar, "cmdWholePage", "zoompage", {}, [this] { pages_->fitInView(); }).setText("Celá strana");
     addButton(bar, "cmdPageWidth", "zoomwidth", {}, [this] { pages_->fitToWidth(); }).setText("Šířka strany");

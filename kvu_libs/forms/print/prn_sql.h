@@ -30,7 +30,8 @@ protected:
 
     /// Adds a rounded frame under a bold heading to `layout`, and gives the layout inside it.
     QVBoxLayout& addFrame(QBoxLayout& layout, const QString& heading, const QString& key);
-    ccmdobecny* addButton(QBoxLayout& layout, const QString& name, const QString& picture, const QString& caption);
+    ccmdobecny* addButton(QBoxLayout& layout, const QString& name, const QString& picture,
+                          const QString& caption);
 
     QVBoxLayout* settings_ = nullptr;  ///< the column of frames
     QVBoxLayout* actions_ = nullptr;   ///< the buttons above the closing one
