@@ -9,6 +9,10 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Structs of options are filled with designated initialisers, which leave members out on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_definitions(QT_NO_KEYWORDS)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # The suite's method names may equal Qt's. A precompiled header from the cache has no useful time stamps.
+    add_compile_options(-Wno-overloaded-virtual "SHELL:-Xclang -fno-pch-timestamp")
+endif()
 
 option(DMS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(DMS_SANITIZE)
