@@ -1,12 +1,9 @@
-#define POINTERHOLDER_TRANSITION 4
-
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRandomGenerator>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
 
+#include "platform/reports/export/pdf_finishing.h"
 #include "platform/reports/export/writers.h"
 #include "platform/reports/painting.h"
 #include "platform/values/error.h"
@@ -35,26 +32,14 @@ std::string randomPassword() {
     return QByteArray(reinterpret_cast<const char*>(bits.data()), sizeof bits).toHex().toStdString();
 }
 
-void setProperties(QPDF& pdf, const PdfOptions& options) {
-    QPDFObjectHandle info = pdf.getTrailer().getKey("/Info");
-    for (const auto& [key, text] :
-         {std::pair{"/Author", options.author}, {"/Title", options.title}, {"/Subject", options.subject}})
-        if (!text.isEmpty())
-            info.replaceKey(key, QPDFObjectHandle::newUnicodeString(text.toStdString()));
-}
-
-void protect(QPDFWriter& writer, const PdfOptions& options) {
+std::optional<PdfProtection> protectionOf(const PdfOptions& options) {
     const PdfPermissions& may = options.permissions;
     if (may == PdfPermissions{} && options.userPassword.isEmpty() && options.ownerPassword.isEmpty())
-        return;
+        return std::nullopt;
     const std::string owner =
         options.ownerPassword.isEmpty() ? randomPassword() : options.ownerPassword.toStdString();
-    // AES-256, whose passwords are UTF-8 and so may be Czech.
-    writer.setR6EncryptionParameters(options.userPassword.toStdString().c_str(), owner.c_str(),
-                                     /*allow_accessibility=*/true, may.copy, /*allow_assemble=*/may.change,
-                                     may.annotate, /*allow_form_filling=*/may.annotate, may.change,
-                                     may.print ? qpdf_r3p_full : qpdf_r3p_none,
-                                     /*encrypt_metadata_aes=*/true);
+    return PdfProtection{
+        options.userPassword.toStdString(), owner, may.print, may.copy, may.change, may.annotate};
 }
 
 }  // namespace
@@ -62,16 +47,11 @@ void protect(QPDFWriter& writer, const PdfOptions& options) {
 QByteArray toPdf(const Document& document, const PdfOptions& options) {
     const QByteArray painted = paintPdf(document);
     try {
-        QPDF pdf;
-        pdf.processMemoryFile("report", painted.constData(), painted.size());
-        setProperties(pdf, options);
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        protect(writer, options);
-        writer.write();
-        const auto written = writer.getBufferSharedPointer();
-        return {reinterpret_cast<const char*>(written->getBuffer()),
-                static_cast<qsizetype>(written->getSize())};
+        return QByteArray::fromStdString(finishPdf({painted.constData(), static_cast<size_t>(painted.size())},
+                                                   {{"/Author", options.author.toStdString()},
+                                                    {"/Title", options.title.toStdString()},
+                                                    {"/Subject", options.subject.toStdString()}},
+                                                   protectionOf(options)));
     } catch (const std::exception& failure) {
         throw Error(kWriteFailed, QString("Dokument PDF nelze dokončit (%1).").arg(failure.what()));
     }
