@@ -112,7 +112,7 @@ WorkshopApplication::WorkshopApplication(HostConfiguration& goQV, const Workshop
                                          const HostSettings& settings) {
     oObecneNastaveni.z_flags = static_cast<quint32>(settings.number("goApp/z_flags"));
     oObecneNastaveni.z_flags1 = static_cast<quint32>(settings.number("goApp/z_flags1"));
-    oProhlidka.emplace();
+    oProhlidka = InspectionResult{};
     cntJoby = JobList{static_cast<int>(settings.number("goApp/lstSeznam"))};
     iTimepro_pozice = static_cast<int>(settings.number("goApp/iTimepro_pozice"));
 
