@@ -26,6 +26,9 @@ function(dms_precompiled kind)
     add_library(precompiled_${kind} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
     target_link_libraries(precompiled_${kind} PRIVATE ${ARG_USES})
     target_precompile_headers(precompiled_${kind} PRIVATE ${ARG_HEADERS})
+    # No two builds of it are the same byte for byte, so ccache is told to go by what it is made of.
+    file(CONFIGURE OUTPUT CMakeFiles/precompiled_${kind}.dir/cmake_pch.hxx${CMAKE_PCH_EXTENSION}.sum
+        CONTENT "${ARG_HEADERS} Qt ${Qt6_VERSION} ${CMAKE_CXX_COMPILER_VERSION}")
 endfunction()
 
 function(dms_precompile target kind)

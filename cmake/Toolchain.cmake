@@ -12,6 +12,8 @@ add_compile_definitions(QT_NO_KEYWORDS)
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     # The suite's method names may equal Qt's. A precompiled header from the cache has no useful time stamps.
     add_compile_options(-Wno-overloaded-virtual "SHELL:-Xclang -fno-pch-timestamp")
+    # The spelling in which ccache makes the header's path relative.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
 endif()
 
 option(DMS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -26,7 +28,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let checkouts in different folders share one cache, precompiled headers included.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
