@@ -1,7 +1,9 @@
-// A header click and a search by typing on a price list of a million rows, against one pass over the table.
+// A header click, a search by typing and the find bar on a price list of a million rows, against one pass
+// over the table.
 #include <QApplication>
 #include <QBoxLayout>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -9,6 +11,7 @@
 #include "host/workshop/workshop.h"
 #include "kvu_libs/classlbs/ccnts/cntordermark.h"
 #include "kvu_libs/classlbs/ccontrols/grids/cgrid.h"
+#include "kvu_libs/classlbs/cfind/find_cnt.h"
 #include "platform/widgets/desktop/qt_desktop.h"
 #include "platform/widgets/desktop/system_clock.h"
 
@@ -32,7 +35,7 @@ void makePriceList(DataSession& session, const QString& path) {
     session.open(path, {.alias = "cenik", .readOnly = true});
 }
 
-struct PriceListForm : Form {
+struct PriceListForm : Form, GridHost, FindHost {
     explicit PriceListForm(Context& context) : Form(context, "cenik") {}
 
     void createMembers() override {
@@ -43,11 +46,17 @@ struct PriceListForm : Form {
         grid->column(2).controlSource = "snazev";
         grid->column(2).lcOrder = "nazev";
         new cntordermark(this);
-        (new QVBoxLayout(this))->addWidget(grid);
+        auto* rows = new QVBoxLayout(this);
+        rows->addWidget(grid);
+        rows->addWidget(bar = new find_cnt(this));
+        toGrid = grid;
+        toFindKey = {"cenik", {{"sjkpov", "cislo"}}};
+        bar->find_seek();
         resize(900, 600);
     }
 
     cgrid* grid = nullptr;
+    find_cnt* bar = nullptr;
 };
 
 /// Until the window has been painted.
@@ -57,6 +66,25 @@ double millisecondsOf(const std::function<void()>& action) {
     action();
     QApplication::processEvents();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+/// False when the bar found the wrong rows.
+bool measureFindBar(PriceListForm& form, double scan) {
+    find_txt& number = *form.bar->boxes()[0];
+    double key = 0;
+    for (const QChar typed : QString("KV0912345")) {
+        QKeyEvent press(QEvent::KeyPress, typed.unicode(), {}, typed);
+        key = std::max(key, millisecondsOf([&] { QApplication::sendEvent(&number, &press); }));
+    }
+    const bool sought = form.grid->source()->text("sjkpov") == "KV0912345";
+
+    form.bar->toggle();
+    find_txt& name = *form.bar->boxes()[1];
+    name.setValue("Díl 999999");
+    const double filter = millisecondsOf([&] { form.bar->create_filter(&name); });
+    std::printf("find_bar_key_ms %.1f\nfind_bar_filter_ms %.1f\n", key, filter);
+    std::printf("find_bar_key_per_scan %.3f\nfind_bar_filter_per_scan %.3f\n", key / scan, filter / scan);
+    return sought && form.grid->model()->rowCount() == 1;
 }
 
 int measure() {
@@ -85,7 +113,7 @@ int measure() {
     std::printf("grid_table_scan_ms %.1f\ngrid_header_click_ms %.1f\ngrid_typed_key_ms %.1f\n", scan, click,
                 key);
     std::printf("grid_header_click_per_scan %.3f\ngrid_typed_key_per_scan %.3f\n", click / scan, key / scan);
-    return prices.text("sjkpov") == "KV0987654" ? 0 : 1;
+    return prices.text("sjkpov") == "KV0987654" && measureFindBar(*form, scan) ? 0 : 1;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "host/window/menu/menu.h"
 #include "host/window/options.h"
 #include "host/workshop/sample_data/install.h"
+#include "kvu_libs/classlbs/ccalc/cfrmcalc.h"
 #include "kvu_libs/classlbs/ccnts/cfg_serw.h"
 #include "platform/widgets/appearance.h"
 #include "platform/widgets/desktop/qt_desktop.h"
@@ -45,6 +46,7 @@ int showWorkshop(const HostOptions& options, const WorkshopFolders& folders, Clo
     if (options.order)
         host.selectOrder(*options.order);
 
+    host.context().variables.addCalculator = addCalculatorTo;
     cfg_serw frame(host.context());
     frame.start();
     bool succeeded = true;

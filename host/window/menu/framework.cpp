@@ -4,7 +4,11 @@
 #include "kvu_libs/classlbs/ccnts/cntordermark.h"
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
 #include "kvu_libs/classlbs/ccontrols/grids/cgrid.h"
+#include "kvu_libs/classlbs/cfind/find_cnt.h"
+#include "kvu_libs/classlbs/cforms/dialogs/cfrmeditmemo.h"
+#include "kvu_libs/classlbs/cforms/dialogs/find_path.h"
 #include "kvu_libs/classlbs/servis/scprgfform.h"
+#include "platform/tables/guards.h"
 #include "programs/session/session_setup.h"
 
 namespace dms {
@@ -16,7 +20,7 @@ constexpr int kStockCardItem = 1;
 constexpr int kPurchasePriceItem = 122;
 
 /// The stock cards of the current warehouse, as a list with a detail page: the form framework at work.
-class frmseznam : public scprgfform {
+class frmseznam : public scprgfform, public FindHost {
 public:
     explicit frmseznam(Context& caller) : scprgfform(caller, "frmseznam", Session::Private) {
         dataEnvironment.tables = {
@@ -31,6 +35,15 @@ public:
         int row = 0;
         for (const auto& [field, width] : columns)
             grddefaultcol("sklady", ++row, field, width);
+    }
+
+    void grdproperties(bool lnZpus) override {
+        scprgfform::grdproperties(lnZpus);
+        // Columns that have just come into view need their boxes.
+        if (toFind && std::ranges::any_of(toGrid->columns(), [this](auto* column) { return lacksBox(*column); })) {
+            findBar_->find_seek(true);
+            findBar_->create_filter();
+        }
     }
 
     bool recsave(bool llAll, QWidget*) override { return scprgfform::recsave(llAll, &Cpageframe1->page(2)); }
@@ -61,15 +74,32 @@ protected:
         grdload();
         toGrid->sortAscending(*toGrid->columnBoundTo("sklad.sjkpov"));
         restrictRows([warehouse](const Row& row) { return row.integer("sklad_id") == warehouse; });
+        toFind = findBar_;
+        toFindKey = {"SKLAD",
+                     {{.lcControlSource = "SKLAD.SJKPOV", .lcOrder = "sjkpov", .llSetDefault = true, .llBarcode = true},
+                      {"SKLAD.SNAZEV", "snazev"},
+                      {"SKLAD.SCISLO", "scislo"}}};
+        if (find_txt* first = findBar_->find_seek(true))
+            first->setFocus();
         return true;
     }
 
 private:
+    bool lacksBox(const SortingColumn& column) const {
+        return column.isVisible() && std::ranges::none_of(findBar_->boxes(), [&](const find_txt* box) {
+                   return box->serves(column);
+               });
+    }
+
     void makeList(Page& page) {
         toGrid = new cgrid(&page, "Cgrid1");
         toGrid->onCellDblClick = [this](GridColumn&) { recedit(); };
         new cntordermark(&page);
-        (new QVBoxLayout(&page))->addWidget(toGrid);
+        findBar_ = new find_cnt(&page);
+        auto* rows = new QVBoxLayout(&page);
+        rows->setSpacing(1);
+        rows->addWidget(toGrid);
+        rows->addWidget(findBar_);
         // A move in the list would write the row's changes without a question.
         page.onActivate = [this] {
             if (!recordsave())
@@ -85,6 +115,13 @@ private:
             box->Comment = currentTable().structure()[field].caption;
             box->llOption = true;
             box->lnpp_pos = rightsItem;
+            // The calculator changes a field without reporting it, and only refreshes the box.
+            box->onRefresh = [this] {
+                if (changerecord("sklad"))
+                    showChange(true);
+            };
+            if (box->value().is(Value::Type::Number))
+                box->setToolTip("Klávesa K otevře kalkulačku");
             rows->addRow(box->Comment, box);
             return box;
         };
@@ -107,13 +144,28 @@ private:
         }
         grdproperties(true);
     }
+
+    find_cnt* findBar_ = nullptr;
 };
+
+void tryFolderDialog(Workshop& host, QWidget* parent) {
+    runForm<find_path>(host.context(), parent, "LAST");
+}
+
+void tryMemoEditor(Workshop& host, QWidget* parent) {
+    OpenTables tables(host.session());
+    tables.own(host.session().createCursor("ukazka", Structure::parse("text M")))
+        .insert({{"text", "Tento text je jen na zkoušku a nikam se neukládá."}});
+    runForm<cfrmeditmemo>(host.context(), parent, "ukazka.text", "Poznámka");
+}
 
 const MenuSubject kFramework{80,
                              "&Knihovna",
                              {
                                  {"frmseznam", "Seznam skladových karet",
                                   [](Workshop& host, QWidget*) { runForm<frmseznam>(host.context()); }},
+                                 {"find_path", "Ukázka výběru složky", tryFolderDialog},
+                                 {"cfrmeditmemo", "Ukázka úpravy dlouhého textu", tryMemoEditor},
                              }};
 
 }  // namespace

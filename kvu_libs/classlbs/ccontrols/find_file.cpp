@@ -4,6 +4,11 @@
 
 namespace dms {
 
+void centreOver(QWidget& dialog, const QWidget* caller) {
+    const QSize room = caller ? caller->size() - dialog.size() : QSize();
+    dialog.move(caller ? caller->pos() + QPoint(room.width() / 2, room.height() / 2) : QPoint());
+}
+
 find_file::find_file(Context& context, const QString& proposed, QWidget* caller, const QString& extension)
     : Form(context, "find_file"), lcFile(proposed), lcExtension(extension), caller_(caller) {}
 
@@ -44,9 +49,7 @@ void find_file::createMembers() {
 bool find_file::Init() {
     txtFile->setValue(lcFile);
     adjustSize();
-    move(caller_
-             ? caller_->pos() + QPoint((caller_->width() - width()) / 2, (caller_->height() - height()) / 2)
-             : QPoint());
+    centreOver(*this, caller_);
     return true;
 }
 

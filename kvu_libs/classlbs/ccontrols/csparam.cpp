@@ -1,0 +1,23 @@
+#include "kvu_libs/classlbs/ccontrols/csparam.h"
+
+#include <QBoxLayout>
+
+namespace dms {
+
+void csparam::createMembers() {
+    setWindowTitle(text("KVU40"));
+    Ccmdok1 = new ccmdok(this, "Ccmdok1");
+    Ccmdstorno1 = new ccmdstorno(this, "Ccmdstorno1");
+    setCancelButton(Ccmdstorno1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Ccmdok1);
+    buttons->addWidget(Ccmdstorno1);
+    body = new QVBoxLayout;
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(body, 1);
+    all->addLayout(buttons);
+}
+
+}  // namespace dms
