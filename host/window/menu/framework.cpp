@@ -40,7 +40,8 @@ public:
     void grdproperties(bool lnZpus) override {
         scprgfform::grdproperties(lnZpus);
         // Columns that have just come into view need their boxes.
-        if (toFind && std::ranges::any_of(toGrid->columns(), [this](auto* column) { return lacksBox(*column); })) {
+        if (toFind &&
+            std::ranges::any_of(toGrid->columns(), [this](auto* column) { return lacksBox(*column); })) {
             findBar_->find_seek(true);
             findBar_->create_filter();
         }
@@ -76,7 +77,10 @@ protected:
         restrictRows([warehouse](const Row& row) { return row.integer("sklad_id") == warehouse; });
         toFind = findBar_;
         toFindKey = {"SKLAD",
-                     {{.lcControlSource = "SKLAD.SJKPOV", .lcOrder = "sjkpov", .llSetDefault = true, .llBarcode = true},
+                     {{.lcControlSource = "SKLAD.SJKPOV",
+                       .lcOrder = "sjkpov",
+                       .llSetDefault = true,
+                       .llBarcode = true},
                       {"SKLAD.SNAZEV", "snazev"},
                       {"SKLAD.SCISLO", "scislo"}}};
         if (find_txt* first = findBar_->find_seek(true))

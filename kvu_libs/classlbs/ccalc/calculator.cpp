@@ -179,7 +179,8 @@ void Calculator::memoryStore() {
 
 void Calculator::memoryAdd() {
     calculate([this] {
-        memory_ = (numberIn(memory_) + shown()).toString(std::max(decimalsIn(memory_), decimalsIn(display_)), kComma);
+        memory_ = (numberIn(memory_) + shown())
+                      .toString(std::max(decimalsIn(memory_), decimalsIn(display_)), kComma);
     });
 }
 

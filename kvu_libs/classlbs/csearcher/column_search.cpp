@@ -45,7 +45,9 @@ SearchTest searchTestFor(Value::Type type, const SearchRequest& request, const F
         case Value::Type::Text:
             return textTest(request, typed);
         case Value::Type::Date:
-            return [typed, formats](const Value& value) { return dateText(value.date(), formats).startsWith(typed); };
+            return [typed, formats](const Value& value) {
+                return dateText(value.date(), formats).startsWith(typed);
+            };
         case Value::Type::Number:
             return [number = Value(soughtNumber(typed, formats.decimalPoint))](const Value& value) {
                 return value == number;

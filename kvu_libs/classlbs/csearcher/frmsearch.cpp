@@ -187,7 +187,8 @@ Cursor& frmsearch::table() const {
 
 void cgrid_searcher::search_par(GridColumn& loColumn, Form& loForm) {
     if (loColumn.masked)
-        loForm.context().desktop.show({"V tomto sloupci nelze hledat.", loForm.text("KVU93"), Icon::Information});
+        loForm.context().desktop.show(
+            {"V tomto sloupci nelze hledat.", loForm.text("KVU93"), Icon::Information});
     else
         runForm<frmsearch>(loForm.context(), loColumn);
 }

@@ -2,8 +2,8 @@
 
 #include <QBoxLayout>
 
-#include "kvu_libs/classlbs/ccontrols/panels/containers.h"
 #include "kvu_libs/classlbs/ccontrols/find_file.h"
+#include "kvu_libs/classlbs/ccontrols/panels/containers.h"
 
 namespace dms {
 

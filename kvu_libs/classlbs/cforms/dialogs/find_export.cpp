@@ -18,7 +18,8 @@ constexpr auto kExtension = "XLSX";
 std::vector<ExportedColumn> exportedColumns(const Grid& grid, const Cursor& table) {
     std::vector<ExportedColumn> columns;
     for (const GridColumn* column : grid.columnsInOrder()) {
-        if (!column->isVisible() || column->masked || (!column->compute && trim(column->controlSource).isEmpty()))
+        if (!column->isVisible() || column->masked ||
+            (!column->compute && trim(column->controlSource).isEmpty()))
             continue;
         RowValue read =
             column->compute ? column->compute : sourceReader(grid.context(), table, column->controlSource);
@@ -81,7 +82,7 @@ void find_export::browseWorkbooks() {
     const QString name = txtFile->value().text();
     const auto chosen = context().desktop.chooseFileToSave(
         {.start = name.isEmpty() ? "export1.xlsx" : name,
-         .filter = QString("%1 (*.%2)").arg(lcExtension, lower(lcExtension))});
+         .filter = QString("%1 (*.%2)").arg(lcExtension, dms::lower(lcExtension))});
     if (chosen)
         txtFile->setValue(*chosen);
 }
@@ -90,7 +91,7 @@ void find_export::export_xls() {
     Desktop& desktop = context().desktop;
     lcFileXls = trim(txtFile->value().text());
     if (!lcFileXls.isEmpty() && extensionOf(lcFileXls).isEmpty())
-        lcFileXls = withExtension(lcFileXls, lower(kExtension));
+        lcFileXls = withExtension(lcFileXls, dms::lower(kExtension));
     try {
         writeFile();
     } catch (const Error& error) {
@@ -116,11 +117,13 @@ void find_export::writeFile() {
     const std::vector<ExportedColumn> columns = exportedColumns(loGrid_, table);
 
     showProgress(10, "Probíhá výběr záznamů ...");
-    writeWorkbook(context().files(), lcFileXls, WorkbookFormat::Xlsx, {.autoFit = true}, [&](SheetWriter& sheet) {
-        showProgress(20, "Probíhá export do souboru XLSX ...");
-        exportStoredRows(table, columns, sheet, [this](double done) { Ccntprubeh->v_proc(20 + 70 * done); });
-        showProgress(90, "Probíhá úprava souboru XLSX ...");
-    });
+    writeWorkbook(context().files(), lcFileXls, WorkbookFormat::Xlsx, {.autoFit = true},
+                  [&](SheetWriter& sheet) {
+                      showProgress(20, "Probíhá export do souboru XLSX ...");
+                      exportStoredRows(table, columns, sheet,
+                                       [this](double done) { Ccntprubeh->v_proc(20 + 70 * done); });
+                      showProgress(90, "Probíhá úprava souboru XLSX ...");
+                  });
     Ccntprubeh->v_proc(100);
 }
 

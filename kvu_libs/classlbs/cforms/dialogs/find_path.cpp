@@ -69,9 +69,10 @@ void find_path::grdsave() {
 void find_path::browseFolders() {
     const FileSystem& files = context().files();
     const QString folder = withSeparator(txtPath->value().text());
-    const auto chosen = context().desktop.chooseFolder(
-        {.title = text("10610271") + " – " + lcMessage,
-         .start = !folder.isEmpty() && files.isFolder(folder) ? files.resolve(folder) : files.workingFolder()});
+    const auto chosen = context().desktop.chooseFolder({.title = text("10610271") + " – " + lcMessage,
+                                                        .start = !folder.isEmpty() && files.isFolder(folder)
+                                                                     ? files.resolve(folder)
+                                                                     : files.workingFolder()});
     txtPath->setValue(chosen.value_or(QString()));
 }
 

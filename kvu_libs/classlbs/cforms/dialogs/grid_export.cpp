@@ -72,7 +72,8 @@ void exportStoredRows(Cursor& table, const std::vector<ExportedColumn>& columns,
     std::vector<Value> values(columns.size());
     int written = 0;
     forEachStoredRow(table, [&](const Row& row) {
-        std::ranges::transform(columns, values.begin(), [&row](const auto& column) { return column.read(row); });
+        std::ranges::transform(columns, values.begin(),
+                               [&row](const auto& column) { return column.read(row); });
         sheet.addRow(values);
         if (++written % kRowsBetweenReports == 0)
             progress(row.recordNumber() / total);

@@ -10,9 +10,9 @@ namespace {
 
 QString displayAfter(const QString& keys) {
     const std::map<QChar, void (Calculator::*)()> named{
-        {u',', &Calculator::comma},      {u'=', &Calculator::equals},      {u'%', &Calculator::percent},
-        {u'n', &Calculator::negate},     {u'q', &Calculator::squareRoot},  {u'i', &Calculator::reciprocal},
-        {u'<', &Calculator::back},       {u'C', &Calculator::clear},       {u'E', &Calculator::clearEntry},
+        {u',', &Calculator::comma},       {u'=', &Calculator::equals},       {u'%', &Calculator::percent},
+        {u'n', &Calculator::negate},      {u'q', &Calculator::squareRoot},   {u'i', &Calculator::reciprocal},
+        {u'<', &Calculator::back},        {u'C', &Calculator::clear},        {u'E', &Calculator::clearEntry},
         {u'S', &Calculator::memoryStore}, {u'R', &Calculator::memoryRecall}, {u'P', &Calculator::memoryAdd}};
     Calculator calculator;
     for (const QChar key : keys) {
@@ -28,15 +28,40 @@ QString displayAfter(const QString& keys) {
 
 TEST(Calculator, ShowsWhatItsKeysAskFor) {
     const std::pair<const char*, const char*> cases[] = {
-        {"7/2=", "3,5"},        {"2-5=", "-3"},        {"4i", "0,25"},        {"0,1+0,2=", "0,3"},
-        {",5", "5"},            {"1,,5", "1,5"},       {"12<<", ""},          {"5<+2=", "2"},
-        {"2+3+4=", "9"},        {"2+3*4=", "20"},      {"2+*3=", "6"},        {"2+9q=", "5"},
-        {"2+3===", "11"},       {"2+3=4=", "8"},       {"2+3=+1=", "6"},      {"2+3=4+1=", "5"},
-        {"2+7=q=", "3"},        {"2+9E3=", "5"},       {"2+C3=", "3"},        {"12=3", "123"},
-        {"200+10%", "20"},      {"200+10%=", "220"},   {"50*10%=", "250"},    {"200/10%=", "10"},
-        {"200+10%%7==", "220"}, {"200+10%+5=", "225"}, {"5%", "5"},           {"3PC4,25PCR", "7,25"},
-        {"1,5SC2,5PR", "4,0"},  {"3SC2+R+1=", "6"},    {"1/0=+7", "7"},       {"i", "Nulou nelze dělit"},
-        {"4nq", "Záporné číslo nelze odmocnit"},       {"999999999999999999*==", "Číslo je příliš velké"},
+        {"7/2=", "3,5"},
+        {"2-5=", "-3"},
+        {"4i", "0,25"},
+        {"0,1+0,2=", "0,3"},
+        {",5", "5"},
+        {"1,,5", "1,5"},
+        {"12<<", ""},
+        {"5<+2=", "2"},
+        {"2+3+4=", "9"},
+        {"2+3*4=", "20"},
+        {"2+*3=", "6"},
+        {"2+9q=", "5"},
+        {"2+3===", "11"},
+        {"2+3=4=", "8"},
+        {"2+3=+1=", "6"},
+        {"2+3=4+1=", "5"},
+        {"2+7=q=", "3"},
+        {"2+9E3=", "5"},
+        {"2+C3=", "3"},
+        {"12=3", "123"},
+        {"200+10%", "20"},
+        {"200+10%=", "220"},
+        {"50*10%=", "250"},
+        {"200/10%=", "10"},
+        {"200+10%%7==", "220"},
+        {"200+10%+5=", "225"},
+        {"5%", "5"},
+        {"3PC4,25PCR", "7,25"},
+        {"1,5SC2,5PR", "4,0"},
+        {"3SC2+R+1=", "6"},
+        {"1/0=+7", "7"},
+        {"i", "Nulou nelze dělit"},
+        {"4nq", "Záporné číslo nelze odmocnit"},
+        {"999999999999999999*==", "Číslo je příliš velké"},
     };
     for (const auto& [keys, expected] : cases)
         EXPECT_EQ(displayAfter(keys), expected) << keys;
@@ -89,7 +114,8 @@ TEST_F(CalculatorWindow, WritesBackOnlyAResultThatWasConfirmed) {
     for (const auto& steps : withoutResult)
         EXPECT_EQ(priceAfter(*form, steps), 4.17_d);
 
-    EXPECT_EQ(priceAfter(*form, [](cfrmcalc& window) { typeText("*10000="), click(window, "Ccmdok1"); }), 4.17_d);
+    EXPECT_EQ(priceAfter(*form, [](cfrmcalc& window) { typeText("*10000="), click(window, "Ccmdok1"); }),
+              4.17_d);
     EXPECT_EQ(takeErrors().size(), 1u) << "too wide for the field";
 }
 
@@ -97,7 +123,9 @@ TEST_F(CalculatorWindow, SharesItsMemoryUntilAFormIsReleased) {
     const auto recall = [](cfrmcalc& window) { click(window, "cmdmr"), click(window, "Ccmdok1"); };
     const auto first = open();
     const auto second = open();
-    priceAfter(*first, [](cfrmcalc& window) { typeText("*2="), click(window, "cmdms"), click(window, "Ccmdstorno1"); });
+    priceAfter(*first, [](cfrmcalc& window) {
+        typeText("*2="), click(window, "cmdms"), click(window, "Ccmdstorno1");
+    });
     EXPECT_EQ(priceAfter(*second, recall), 25);
     first->release();
     EXPECT_EQ(priceAfter(*second, recall), 0);

@@ -75,7 +75,8 @@ protected:
         pressKey(Qt::Key_Tab);
     }
     void pick(Box which, Comparison comparison) {
-        const WhenShown menu("operators", [&](QMenu& popup) { choose(popup, promptOf(comparison, context())); });
+        const WhenShown menu("operators",
+                             [&](QMenu& popup) { choose(popup, promptOf(comparison, context())); });
         click(*box(which).button);
     }
 
@@ -102,8 +103,11 @@ TEST_F(FindBarTest, SeeksATextWithEveryKeyAndStaysOnAMiss) {
     EXPECT_FALSE(form->Ccmdok->isEnabled());
     EXPECT_FALSE(form->toSave->isEnabled()) << "a find box is no field of the record";
 
-    for (const auto& [key, expected] : {std::pair{Qt::Key_Down, "D1"}, {Qt::Key_Down, "D1"},
-                                        {Qt::Key_PageUp, "A100"}, {Qt::Key_Up, "A100"}, {Qt::Key_PageDown, "D1"}}) {
+    for (const auto& [key, expected] : {std::pair{Qt::Key_Down, "D1"},
+                                        {Qt::Key_Down, "D1"},
+                                        {Qt::Key_PageUp, "A100"},
+                                        {Qt::Key_Up, "A100"},
+                                        {Qt::Key_PageDown, "D1"}}) {
         pressKey(key);
         EXPECT_EQ(current(), expected);
     }

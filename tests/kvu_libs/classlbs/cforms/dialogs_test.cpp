@@ -16,9 +16,10 @@ protected:
             click(*window.Ccmdok);
         });
         form->grdexportdata(*form->toGrid);
-        return runPython("import openpyxl, sys\n"
-                         "for r in openpyxl.load_workbook(sys.argv[1]).active.values: print(*map(repr, r))",
-                         {workbook});
+        return runPython(
+            "import openpyxl, sys\n"
+            "for r in openpyxl.load_workbook(sys.argv[1]).active.values: print(*map(repr, r))",
+            {workbook});
     }
     void remember(const QString& dialog, const QString& rows) {
         files().writeAll(userFile(dialog + ".xml"), ("<a>" + rows + "</a>").toUtf8());
@@ -112,6 +113,8 @@ TEST_F(Dialogs, TheFolderIsRememberedAlsoAfterStorno) {
     showWindow(*dialog);
     click(*dialog->Ccmdok);
     EXPECT_EQ(dialog->lcPath, "/data/a&b");
+
+    dialog = createForm<find_path>(context(), nullptr, folder());
     showWindow(*dialog);
     click(*dialog->cmdFind);
     click(*dialog->Ccmdok);
