@@ -1,4 +1,6 @@
 // The print dialog's start, its controls, its settings file, and printing on paper.
+#include <QDialogButtonBox>
+#include <QPageSetupDialog>
 #include <QPrintPreviewWidget>
 
 #include "kvu_libs/forms/print/preview_window.h"
@@ -66,6 +68,19 @@ TEST_F(Printing, TheCallersSettingsHoldOverTheChoices) {
     EXPECT_TRUE(printers.jobs[0].document.settings.landscape);
     EXPECT_EQ(printers.jobs[1].document.settings.duplex, Duplex::PrinterDefault);
     EXPECT_FALSE(printers.jobs[1].document.settings.landscape);
+}
+
+TEST_F(Printing, ThePageSetUpChoosesPaperAndOrientation) {
+    runDialog([](prn_set& dialog) {
+        const WhenShown setUp({}, [](QPageSetupDialog& page) {
+            choose(member(page, "pageSizeCombo"), "A3");
+            member<QRadioButton>(page, "landscape").click();
+            click(*page.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        click(dialog, "cmdparam1");
+        click(dialog, "cmdPrint");
+    });
+    EXPECT_TRUE(pdfInfo(jobFiles().value(0)).contains("1191 x 842 pts"));
 }
 
 TEST_F(Printing, OffsetsApplyOnceAndLeaveTheDefinitionAlone) {
