@@ -60,6 +60,21 @@ public:
     QString cErrorMessage;  ///< why the last call answered false
 };
 
+/// The support program's exchange with the importer of make 7.
+class frmKomunik007 {
+public:
+    static constexpr char kPartTypes[] = "PnTypeHttp";
+    /// The cursor of part types: TypeCode, TypeName and TypeSafety (days of stock).
+    static constexpr char kPartTypesAlias[] = "xml_PnType";
+
+    virtual ~frmKomunik007() = default;
+
+    /// Lets the user see that the exchange is going on, for as long as this object lives.
+    virtual void show() = 0;
+    /// Carries a request out. After kPartTypes their cursor is open, if any were received.
+    virtual void Do(const QString& request) = 0;
+};
+
 /// Makes the classes that live in the suite's other programs. Each works in the data session of the context
 /// that it is given. Null means that the program is not installed; one that fails to start throws.
 class Siblings {
@@ -68,6 +83,7 @@ public:
 
     virtual std::unique_ptr<zak_slevy> createDiscounts(Context& context) = 0;
     virtual std::unique_ptr<zak_sazby> createRates(Context& context) = 0;
+    virtual std::unique_ptr<frmKomunik007> createImporterExchange(Context& context) = 0;
     virtual std::unique_ptr<comm_datatools> createDataTools(Context& context) = 0;
     virtual std::unique_ptr<comm_signature> createSignature(Context&) { return nullptr; }
 

@@ -132,7 +132,20 @@ void Form::showModal() {
         return;
     const QScopedValueRollback underWay(callsUnderWay_, callsUnderWay_ + 1);
     hide();  // a window that is on the screen cannot become modal
-    execOverActiveWindow(*this);
+    cameBack_ = false;
+    execOverActiveWindow(*this, [this] { return std::exchange(cameBack_, false) && isVisible(); });
+}
+
+void Form::whileHidden(const std::function<void()>& action) {
+    const QPoint place = pos();
+    hide();
+    guarded(action);
+    if (isReleased())
+        return;
+    cameBack_ = true;
+    move(place);
+    show();
+    activateWindow();
 }
 
 void Form::release() {

@@ -53,6 +53,8 @@ public:
 
     /// Shows the form over the active window; returns when it is released or hidden.
     void showModal();
+    /// Takes the form off the screen for the length of `action`, which runs guarded. showModal() goes on.
+    void whileHidden(const std::function<void()>& action);
     /// Hides the form and ends its life; its members stay readable until it is deleted. Safe to call twice,
     /// and from the form's own handlers.
     void release();
@@ -131,6 +133,7 @@ private:
     Stage stage_ = Stage::Starting;
     bool loadHasRun_ = false;
     bool refreshing_ = false;
+    bool cameBack_ = false;  ///< from whileHidden()
     int controlsMade_ = 0;
     int callsUnderWay_ = 0;
 };

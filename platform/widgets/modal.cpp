@@ -14,14 +14,16 @@ QWidget* frontWindow() {
     return nullptr;
 }
 
-int execOverActiveWindow(QDialog& dialog) {
+int execOverActiveWindow(QDialog& dialog, const std::function<bool()>& goesOn) {
     const QPointer<QWidget> behind = frontWindow();
     dialog.setAttribute(Qt::WA_QuitOnClose, false);
     if (behind) {
         dialog.winId();  // makes the native window
         dialog.windowHandle()->setTransientParent(behind->windowHandle());
     }
-    const int result = dialog.exec();
+    int result = dialog.exec();
+    while (goesOn && goesOn())
+        result = dialog.exec();
     if (behind && behind->isVisible())
         behind->activateWindow();
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -9,6 +11,7 @@ namespace dms {
 QWidget* frontWindow();
 
 /// Runs the dialog modally over that window, which does not become its owner and is active again afterwards.
-int execOverActiveWindow(QDialog& dialog);
+/// Hiding the dialog ends the run, unless `goesOn` then says otherwise.
+int execOverActiveWindow(QDialog& dialog, const std::function<bool()>& goesOn = {});
 
 }  // namespace dms

@@ -14,6 +14,7 @@ public:
 
     std::unique_ptr<zak_slevy> createDiscounts(Context& context) override;
     std::unique_ptr<zak_sazby> createRates(Context& context) override;
+    std::unique_ptr<frmKomunik007> createImporterExchange(Context& context) override;
     std::unique_ptr<comm_datatools> createDataTools(Context& context) override;
     std::unique_ptr<comm_signature> createSignature(Context& context) override;
     std::unique_ptr<opodpory> createSupport(Context& context) override;

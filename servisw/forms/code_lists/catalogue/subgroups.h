@@ -1,0 +1,46 @@
+#pragma once
+
+#include "servisw/forms/code_lists/code_list_form.h"
+
+// The two lower levels of the marketing codes, and what the first level shares with them. They belong to a
+// code, whatever the warehouse.
+namespace dms {
+
+/// The rows of one level that belong to one row of the level above. Always in maintenance mode.
+class SubgroupForm : public CodeListForm {
+protected:
+    /// `owner` holds the fields that tie a row to the level above.
+    SubgroupForm(Context& caller, CodeListDesign design, Record owner);
+
+    bool tableFailed(const Error& error) override;
+    void showList() override;
+    Record newRow() const override { return owner_; }
+
+private:
+    Record owner_;
+};
+
+/// The subgroups of a code.
+class FrmSklKat2 : public SubgroupForm {
+public:
+    FrmSklKat2(Context& caller, const QString& smarkkod);
+
+protected:
+    void createMembers() override;
+};
+
+/// The parts of a subgroup.
+class FrmSklKat3 : public SubgroupForm {
+public:
+    FrmSklKat3(Context& caller, const QString& smarkkod, const QString& kats_id);
+};
+
+/// The design of any level: its own columns, then the three cost accounts.
+CodeListDesign catalogueDesign(const QString& formName, const QString& table, const QString& order,
+                               std::vector<CodeListColumn> columns);
+
+/// Makes `cmdPodskupina`, which hides the form while `openNextLevel` works on the list's current row.
+Button* makeSubgroupButton(CodeListForm& form, const QString& tipKey,
+                           std::function<void(const Row&)> openNextLevel);
+
+}  // namespace dms

@@ -1,0 +1,44 @@
+#include "servisw/forms/code_lists/frmmj.h"
+
+#include "platform/values/text.h"
+#include "servisw/forms/code_lists/units.h"
+
+namespace dms {
+namespace {
+
+CodeListDesign unitsDesign() {
+    return {.formName = "frmmj",
+            .database = "ciselnik\\ciselnik.dbc",
+            .table = "mjed",
+            .order = "sjedno",
+            .columns = {{"sjedno", "106735", "txtSjedno"},
+                        {"nazev", "106129", "txtNazev", CodeListColumn::kStretched},
+                        {"poc_desm", "10610249", "txtPoc_desm"},
+                        {"shlavni", "1061820", "chkShlavni"}}};
+}
+
+}  // namespace
+
+frmmj::frmmj(Context& caller, UnitPick input)
+    : CodeListForm(caller, unitsDesign(), !trim(input.sjedno).isEmpty()), input_(std::move(input)) {}
+
+void frmmj::showList() {
+    setWindowTitle(text("10610248"));
+    // The list is of use as it is, also when it cannot be completed.
+    guarded([this] {
+        addUnitsInUse(context(), list());
+        proposeMainUnit(list());
+    });
+    if (ReturnForm == kPick)
+        seekRow(input_.sjedno);
+    else
+        list().first();
+}
+
+bool frmmj::recsave(bool llAll, QWidget* loObj) {
+    if (list().logical("shlavni") && !guarded([this] { commitWithMainUnit(list()); }))
+        return false;
+    return CodeListForm::recsave(llAll, loObj);
+}
+
+}  // namespace dms

@@ -1,0 +1,82 @@
+#include "servisw/forms/code_lists/units.h"
+
+#include <set>
+
+#include "platform/tables/guards.h"
+#include "platform/tables/transaction.h"
+#include "platform/values/text.h"
+
+namespace dms {
+namespace {
+
+constexpr int kDecimalsOfAddedUnit = 2;
+
+QString unitCodeOf(const Row& row) {
+    return upper(trim(row.text("sjedno")));
+}
+
+bool isMainUnit(const Row& unit) {
+    return unit.logical("shlavni");
+}
+
+void rewriteUnits(Cursor& items, Desktop& desktop) {
+    for (items.first(); !items.atEnd(); items.next()) {
+        desktop.keepPainted();
+        if (items.text("sjedno") == unitCodeOf(items) || !items.tryLock())
+            continue;
+        items.set("sjedno", unitCodeOf(items));
+        items.unlock();
+    }
+}
+
+void commitAfterClearingOthers(Cursor& mjed) {
+    const RecordNumber main = mjed.recordNumber();
+    {
+        const KeepPosition position(mjed);
+        mjed.setFilter({});  // a quick filter may hide the unit that was the main one
+        for (const RecordNumber other : mjed.findAll({{"shlavni", true}})) {
+            if (other != main && mjed.goTo(other))
+                mjed.set("shlavni", false);
+        }
+    }
+    mjed.commit(Rows::All);
+}
+
+}  // namespace
+
+void addUnitsInUse(Context& context, Cursor& mjed) {
+    OpenTables tables(context.session);
+    Cursor& items = tables.use(context.dataPath("sklady\\sklad.dbf"));
+    if (!mjed.first()) {
+        context.desktop.notice(context.text("10610250"));
+        rewriteUnits(items, context.desktop);
+    }
+
+    const int width = mjed.structure()["sjedno"].width;
+    std::set<QString> used;
+    items.forEach([&](const Row& item) { used.insert(unitCodeOf(item).left(width)); });
+    for (const QString& code : used) {
+        if (!code.isEmpty() && !mjed.find({{"sjedno", code}}))
+            mjed.insert({{"sjedno", code}, {"poc_desm", kDecimalsOfAddedUnit}});
+    }
+}
+
+void proposeMainUnit(Cursor& mjed) {
+    const auto isPieces = [](const Row& unit) { return upper(unit.text("sjedno")).startsWith("KS"); };
+    if (!mjed.locate(isMainUnit) && mjed.locate(isPieces))
+        mjed.set("shlavni", true);
+}
+
+void commitWithMainUnit(Cursor& mjed) {
+    const RecordNumber main = mjed.recordNumber();
+    try {
+        Transaction transaction(mjed.session());
+        commitAfterClearingOthers(mjed);
+        transaction.commit();
+    } catch (const Error&) {
+        mjed.goTo(main);  // a new unit has its provisional number again
+        throw;
+    }
+}
+
+}  // namespace dms

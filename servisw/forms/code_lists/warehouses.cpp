@@ -1,0 +1,23 @@
+#include "servisw/forms/code_lists/warehouses.h"
+
+#include "platform/tables/guards.h"
+#include "platform/values/text.h"
+
+namespace dms {
+
+std::vector<WarehouseEntry> readWarehouses(Cursor& sklady) {
+    const KeepPosition position(sklady);
+    sklady.setOrder({});
+    std::vector<WarehouseEntry> all;
+    sklady.forEach([&](const Row& row) {
+        all.push_back({row.number("sklad_id").toInt(), row.text("nazev"), row.number("znacka_id").toInt()});
+    });
+    return all;
+}
+
+QString warehouseKey(int sklad_id) {
+    constexpr int kKeyWidth = 10;
+    return padLeft(QString::number(sklad_id), kKeyWidth);
+}
+
+}  // namespace dms
