@@ -44,6 +44,8 @@ QList<QWidget*> tabStopsIn(const QLayout& row) {
             if (member->layout())
                 member->layout()->activate();
             auto inside = member->findChildren<QWidget*>();
+            // The list that a combo box drops down is a window of its own.
+            inside.removeIf([&](const QWidget* each) { return each->window() != member->window(); });
             std::ranges::stable_sort(inside, {}, &QWidget::x);
             stops << member << inside;
         }

@@ -93,7 +93,8 @@ void frmsklkat::copyCodesOf(int sklad_id) {
     } catch (const Error& error) {
         handleError(Error(error.number(),
                           "Kódy jsou uloženy, ale do ostatních skladů značky se přenesou až při příštím "
-                          "uložení.\n" + error.text(),
+                          "uložení.\n" +
+                              error.text(),
                           error.subject()));
     }
 }

@@ -106,9 +106,9 @@ TEST_F(CodeListEditing, ARefusedSaveKeepsThePanelAndTheFormOpenWithWhatWasTyped)
     colleagues(kGroups).lockTable();
 
     click(*form, "ccmdSave");
-    expectError(kRecordLocked);
+    expectError(kTableLocked);
     clickAndAnswer(*form, "Ccmdstorno", Answer::Yes);
-    expectError(kRecordLocked);
+    expectError(kTableLocked);
     ASSERT_TRUE(isPanelOpen(*form));
     EXPECT_FALSE(form->changerec);
     EXPECT_FALSE(form->loReturn);
