@@ -20,8 +20,11 @@ option(DMS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 if(DMS_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
-    # With the sanitizers on, GCC takes every moved std::variant for uninitialised.
-    add_compile_options(-Wno-maybe-uninitialized)
+endif()
+
+option(DMS_FUZZ "Instrument for libFuzzer, and make the program fuzz" OFF)
+if(DMS_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
