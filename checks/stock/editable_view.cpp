@@ -1,5 +1,6 @@
 #include "checks/stock/editable_view.h"
 
+#include "checks/common/copied_fields.h"
 #include "platform/tables/guards.h"
 #include "platform/tables/transaction.h"
 #include "platform/values/error.h"
@@ -7,9 +8,7 @@
 namespace dms {
 namespace {
 
-Field copyForView(Field field) {
-    field.defaultExpression.clear();
-    field.autoIncrement = false;
+Field described(Field field) {
     if (field.caption.isEmpty())
         field.caption = field.name;
     if (field.comment.isEmpty())
@@ -36,10 +35,10 @@ Structure EditableView::structure() const {
     if (definition_.computedField)
         fields.push_back(*definition_.computedField);
     for (const QString& name : definition_.fields)
-        fields.push_back(copyForView(table_.structure()[name]));
+        fields.push_back(described(table_.structure()[name]));
     if (definition_.fields.isEmpty())
-        std::ranges::transform(table_.structure(), std::back_inserter(fields), copyForView);
-    return Structure(std::move(fields));
+        std::ranges::transform(table_.structure(), std::back_inserter(fields), described);
+    return withoutDefaults(Structure(std::move(fields)));
 }
 
 void EditableView::fill() {

@@ -3,13 +3,22 @@
 #include "platform/os/paths.h"
 
 namespace dms {
+namespace {
+
+QString pathOfList(const Context& context) {
+    return joinPath(context.application().cfl_temp, "LChyby.dbf");
+}
+
+}  // namespace
 
 Cursor& StockErrorList::open(const Context& context) {
-    const QString path = joinPath(context.application().cfl_temp, "LChyby.dbf");
-    if (context.files().isFile(path))
-        return context.session.open(path);
+    const QString path = pathOfList(context);
+    return context.files().isFile(path) ? context.session.open(path) : create(context);
+}
+
+Cursor& StockErrorList::create(const Context& context) {
     return context.session.createTable(
-        path, {Structure::parse("txtchyby C(20), zaz_id I, polozid I, snazev C(50), sjkpov C(20), revize D, "
+        pathOfList(context), {Structure::parse("txtchyby C(20), zaz_id I, polozid I, snazev C(50), sjkpov C(20), revize D, "
                                 "txthlaseni C(15), txthlasena C(15), opravit L")});
 }
 

@@ -15,6 +15,8 @@ public:
 
     /// Opens the list in the context's session; a missing one is made empty.
     static Cursor& open(const Context& context);
+    /// Makes an empty list in place of any that is there, and opens it.
+    static Cursor& create(const Context& context);
 
     /// What the list says now about one item. Without a list, it says nothing.
     StockErrorList(Cursor* list, qint64 poloz_id);
