@@ -23,7 +23,6 @@ namespace {
 constexpr QSize kFirstSize(940, 560);
 constexpr int kLinePage = 2;
 constexpr int kStatusStripIndent = 27;
-constexpr auto kNotFiltering = "FILTERS.BMP";
 
 CellLook colouredByState(const Row& line) {
     if (line.value("kod_stav").isEmpty())
@@ -117,12 +116,7 @@ void find_obj::makeBars() {
     addBar(send);
     Ccmdstorno->onClick = [this] { hide(); };
 
-    FilterButton* filter = Ccmgtools->ccmdFilter;
-    filter->onClick = [filter, click = filter->onClick] {
-        filter->llStav = !sameName(filter->pictureName(), QString(kNotFiltering));
-        click();
-    };
-    loFiltrCmb = filter;
+    loFiltrCmb = Ccmgtools->ccmdFilter;
     toSave = Ccmgedits->ccmdSave;
     toRevert = Ccmgedits->ccmdRevert;
 }
@@ -234,7 +228,10 @@ void find_obj::grdfilter(bool llSet) {
     if (lacFilter.size() > 0)
         return;
     addfilter(FilterEntry::of("sklad_id", Comparison::Equal, QString::number(context().warehouse().sklad_id)));
-    loFiltrCmb->setPicture(kNotFiltering);
+    // That condition hides nothing, so the form does not count as filtering.
+    loFiltrCmb->setPicture("FILTERS.BMP");
+    loFiltrCmb->llStav = false;
+    toGrid->lnMaxFiltr = 0;
 }
 
 void find_obj::grdFilterStav(Button& loButton) {

@@ -1,0 +1,181 @@
+#include "checks/repair/frmhrzm.h"
+#include "checks/repair/frmstav.h"
+#include "tests/checks/storekeeper.h"
+#include "tests/support/windows/windows.h"
+
+namespace dms {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Record kOfItem{{"poloz_id", kUnbalancedItem}};
+
+class RepairForm : public Storekeeper {
+protected:
+    frmstav& open(qint64 item = kUnbalancedItem, bool next = false) {
+        form.reset();
+        form = createForm<frmstav>(context(), item, next);
+        showWindow(*form);
+        return *form;
+    }
+    QString currentPart() { return form->toGrid1->source()->text("sjkpov"); }
+    static int columnOf(const Grid& grid, const QString& field) {
+        return grid.columnBoundTo(grid.recordSource() + '.' + field)->number();
+    }
+    static void typeInto(Grid& grid, int row, const QString& field, const QString& text) {
+        clickCell(grid, row, columnOf(grid, field));
+        typeText(text);
+        pressKey(Qt::Key_Return);
+    }
+
+    FormPtr<frmstav> form;
+};
+
+TEST_F(RepairForm, OpensAtTheItemAndEndsWithItsResults) {
+    open(0);
+    EXPECT_EQ(form->toGrid1->source()->integer("poloz_id"), 1);
+    EXPECT_FALSE(member(*form, "cmdNext").isVisible());
+    EXPECT_FALSE(member(*form, "cmdOprava").isEnabled());
+    form->resize(1000, 400);
+    settle();
+    EXPECT_EQ(form->size(), QSize(810, 504));
+
+    context().goSklad->jwsklt = 0;
+    open(9000, true);
+    EXPECT_EQ(currentRow(*form->toGrid1), 0);
+    EXPECT_FALSE(form->Cpageframe1->isTabEnabled(2));
+    EXPECT_FALSE(member(*form, "txtZasoby").isVisible());
+    click(*form, "cmdNext");
+    EXPECT_EQ(std::tuple(form->llRetval, form->lnReturn, form->isVisible()), std::tuple(false, 1, false));
+
+    form.reset();
+    files().writeAll(joinPath(context().goApp->cfl_temp, "LChyby.dbf"), "no table");
+    EXPECT_FALSE(createForm<frmstav>(context(), 0, false));
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_THAT(temporaryFiles("dSkarty_k.*"), IsEmpty());
+}
+
+TEST_F(RepairForm, TheSeekBoxesSortFindAndMove) {
+    Grid& list = *open(0).toGrid1;
+    auto& number = member<TextBox>(*form, "txtSjkpov");
+    EXPECT_EQ(number.x(), list.column(columnOf(list, "sjkpov")).headerRect().x());
+    click(number);
+    typeText("2012");
+    EXPECT_EQ(currentPart(), sample::kUnbalancedPart);
+    EXPECT_TRUE(member(*form, "cmdOprava").isEnabled());
+    const int found = currentRow(list);
+    pressKey(Qt::Key_PageDown);
+    EXPECT_EQ(currentRow(list), found + 12);
+    EXPECT_FALSE(member(*form, "cmdOprava").isEnabled());
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(currentRow(list), rowCount(list));
+
+    click(*form, "txtSnazev");
+    typeText("termostat");
+    EXPECT_EQ(number.value(), "");
+    EXPECT_EQ(list.source()->text("snazev"), "Termostat Dravik");
+    pressKey(Qt::Key_Home);
+    pressKey(Qt::Key_PageDown);
+    EXPECT_EQ(currentRow(list), 11);
+    typeText("xx");
+    EXPECT_EQ(currentRow(list), 0);
+}
+
+TEST_F(RepairForm, SavesOnlyWhatTheUserChanged) {
+    Grid& card = *open().toGrid2;
+    clickPage(*form->Cpageframe1, 2);
+    EXPECT_THAT(columnTexts(card, 1), ElementsAre("P10", "V21", "P10"));
+    click(*form, "ccmdEdit");
+    typeInto(card, 2, "spocet", "-1");
+    typeInto(card, 3, "spocet", "4");
+    EXPECT_THAT(valuesOf("skarty", "spocet", kOfItem), ElementsAre("6", "-3", "3"));
+
+    row("skarty", {{"id", 43}}).set("spocet", 5);
+    row("skarty", {{"id", 143}}).set("czak", "JINÁ");
+    row("skarty", {{"id", 230}}).lock();
+    click(*form, "ccmdSave");
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_THAT(valuesOf("skarty", "spocet", kOfItem), ElementsAre("5", "-3", "3"));
+
+    table("skarty").unlockAll();
+    click(*form, "ccmdSave");
+    EXPECT_THAT(valuesOf("skarty", "spocet", kOfItem), ElementsAre("5", "-1", "4"));
+    EXPECT_THAT(valuesOf("skarty", "czak", kOfItem), ElementsAre("", "JINÁ", ""));
+    EXPECT_EQ(member<TextBox>(*form, "txtKarta").value(), 8);
+    EXPECT_FALSE(card.allowCellSelection());
+}
+
+TEST_F(RepairForm, AsksBeforeEditsWouldBeLost) {
+    Grid& batches = *open().toGrid3;
+    for (const auto& [answer, stored] : {std::pair{Answer::No, "3"}, {Answer::Yes, "5"}}) {
+        clickPage(*form->Cpageframe1, 3);
+        click(*form, "ccmdEdit");
+        typeInto(batches, 1, "spocet", "5");
+        desktop.answers = {answer};
+        clickPage(*form->Cpageframe1, 1);
+        EXPECT_THAT(valuesOf("skzasob", "spocet", kOfItem), ElementsAre(stored, "3"));
+        EXPECT_EQ(form->toGrid, form->toGrid1);
+    }
+}
+
+TEST_F(RepairForm, DeletesMovementsButNoItem) {
+    Grid& card = *open().toGrid2;
+    desktop.answers = {Answer::Yes, Answer::No, Answer::Yes, Answer::Yes};
+    click(*form, "ccmdEdit");
+    click(*form, "ccmdDelete");
+    EXPECT_EQ(rows("sklad", kOfItem).size(), 1u);
+
+    clickPage(*form->Cpageframe1, 2);
+    clickCell(card, 2, 1);
+    click(*form, "ccmdDelete");
+    click(*form, "ccmdDelete");
+    EXPECT_EQ(card.source()->integer("id"), 230);
+    click(*form, "ccmdDelete");
+    EXPECT_EQ(currentRow(card), 1);
+    EXPECT_THAT(valuesOf("skarty", "id", kOfItem), ElementsAre("43"));
+}
+
+TEST_F(RepairForm, RestoresItsLayoutAndShowsAFieldThatTheTableHasGained) {
+    open();
+    const QStringList headers = headerTexts(*form->toGrid1);
+    form->toGrid1->column(2).setVisible(false);
+    form->toGrid2->column(3).setWidth(222);
+    form->toGrid3->column(1).header.caption = "Moje";
+    form.reset();
+
+    host().closeTables();
+    Cursor& stock = session().open(context().dataPath("sklady\\sklad"), {.exclusive = true});
+    TableDefinition wider = stock.definition();
+    wider.structure = wider.structure + Structure({{.name = "nove", .width = 5, .caption = "Nové"}});
+    stock.restructure(wider);
+    session().close("sklad");
+
+    open();
+    EXPECT_EQ(headerTexts(*form->toGrid1), headers + QStringList{"Nové"});
+    EXPECT_EQ(form->toGrid2->column(3).width(), 222);
+    EXPECT_EQ(form->toGrid3->column(1).header.caption, "Moje");
+}
+
+TEST_F(RepairForm, TheFieldListFindsEditsAndRepairsItsItem) {
+    const auto list = createForm<frmhrzm>(context(), kUnbalancedItem);
+    showWindow(*list);
+    Grid& grid = *list->toGrid;
+    EXPECT_EQ(rowCount(grid), std::ssize(rows("sklad")));
+    EXPECT_EQ(grid.source()->text("sjkpov"), sample::kUnbalancedPart);
+    click(*list, "ccmdEdit");
+    typeInto(grid, currentRow(grid), "socena", "1500");
+    EXPECT_THAT(valuesOf("sklad", "socena", kOfItem), ElementsAre("1500"));
+    click(*list, "Ccmdstorno");
+    EXPECT_FALSE(list->llRetval);
+
+    showWindow(*list);
+    click(*list, "cmdOprava");
+    click(*list, "Ccmdstorno");
+    EXPECT_TRUE(list->llRetval);
+    EXPECT_THAT(valuesOf("sklad", "skusy", kOfItem), ElementsAre("6"));
+}
+
+}  // namespace
+}  // namespace dms
