@@ -165,7 +165,7 @@ TEST_F(Rebuild, ChangesAndLogsNothingWhenARowIsLockedOrTheDiskFails) {
         colleague.table(alias).unlockAll();
         EXPECT_TRUE(everything() == before);
     }
-    faults().failOnceAt(3);
+    faults().failAt(3);
     EXPECT_EQ(errorNumberOf([&] { rebuild(); }), kWriteFailed);
     EXPECT_TRUE(everything() == before);
     EXPECT_THAT(audit(), IsEmpty());
