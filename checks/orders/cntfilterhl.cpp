@@ -30,7 +30,8 @@ QColor colourInText(const QString& stored) {
     return number ? storedColour(number->toInt64()) : QColor();
 }
 
-cntFilterhl::cntFilterhl(QWidget* parent, const QString& name, const OrderState& state, const QColor& plainBack)
+cntFilterhl::cntFilterhl(QWidget* parent, const QString& name, const OrderState& state,
+                         const QColor& plainBack)
     : Button(parent, name, QString(state.caption).replace(u'&', "&&")), lcKod_stav(state.kod_stav) {
     const QColor back = colourInText(state.backcolor);
     const QColor fore = colourInText(state.forecolor);

@@ -155,7 +155,8 @@ void find_obj::loadhelp() {
     for (const OrderState& state : lists_->states())
         strip->addWidget(new cntFilterhl(cntFiltry_, QString("cntFilterhl%1").arg(++number), state, plain));
     if (number > 0) {
-        auto* all = new cntFilterhl(cntFiltry_, "cntFilterhl", {OrderLists::kAllStates, text("KVU10077")}, plain);
+        auto* all =
+            new cntFilterhl(cntFiltry_, "cntFilterhl", {OrderLists::kAllStates, text("KVU10077")}, plain);
         all->setChecked(true);
         strip->addWidget(all);
     }
@@ -227,7 +228,8 @@ void find_obj::grdfilter(bool llSet) {
     sjedform::grdfilter(llSet);
     if (lacFilter.size() > 0)
         return;
-    addfilter(FilterEntry::of("sklad_id", Comparison::Equal, QString::number(context().warehouse().sklad_id)));
+    addfilter(
+        FilterEntry::of("sklad_id", Comparison::Equal, QString::number(context().warehouse().sklad_id)));
     // That condition hides nothing, so the form does not count as filtering.
     loFiltrCmb->setPicture("FILTERS.BMP");
     loFiltrCmb->llStav = false;
@@ -255,8 +257,8 @@ bool find_obj::recdelete() {
         list.setTick(true);
     refresh();
 
-    const QString question = ofOrders ? text(onlyCurrent ? "KVU10079" : "KVU10078")
-                                      : text(onlyCurrent ? "KVU10081" : "KVU10080");
+    const QString question =
+        ofOrders ? text(onlyCurrent ? "KVU10079" : "KVU10078") : text(onlyCurrent ? "KVU10081" : "KVU10080");
     if (!confirms(question, text("KVU57")))
         return false;
     if (ofOrders) {
@@ -291,7 +293,8 @@ void find_obj::prnobj(const OrderCondition& lcFor) {
     const QString report = findReport(context(), ofMake, false).isEmpty() ? "skobjed1.frx" : ofMake;
     // By name: the grid selects its own list whenever it gets the focus back.
     const QString alias = session().select(makeOrderPrintCursor(context(), *lists_, lcFor).alias()).alias();
-    runPrintDialog(context(), {.lcCaption = text("KVU10076"), .lcReport = report, .loForm = this, .lcAlias = alias});
+    runPrintDialog(context(),
+                   {.lcCaption = text("KVU10076"), .lcReport = report, .loForm = this, .lcAlias = alias});
 }
 
 void find_obj::grdsend() {

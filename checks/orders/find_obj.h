@@ -6,9 +6,9 @@
 
 namespace dms {
 
-/// The purchase orders of the current warehouse, and on a second page the lines of one of them. Orders and lines
-/// can be ticked and deleted, orders printed and sent, and their headers rebuilt; nothing is edited here. The
-/// close button hides the form, and the caller drops it.
+/// The purchase orders of the current warehouse, and on a second page the lines of one of them. Orders and
+/// lines can be ticked and deleted, orders printed and sent, and their headers rebuilt; nothing is edited
+/// here. The close button hides the form, and the caller drops it.
 class find_obj : public sjedform, public FindHost {
 public:
     /// With `lcKobje`, it opens at the lines of the first order whose number begins with that.

@@ -57,7 +57,8 @@ void addHeader(const OrderLists& lists, const std::vector<RecordNumber>& lines,
             first = lists.skobjed.rowAt(row);
     }
 
-    Record header{{"sklad_id", warehouse.sklad_id}, {"kobje", first->value("kobje")}, {"sradok", lines.size()}};
+    Record header{
+        {"sklad_id", warehouse.sklad_id}, {"kobje", first->value("kobje")}, {"sradok", lines.size()}};
     for (const char* field : kInheritedFields)
         header.set(field, first->value(field));
     if (header.value("d_id").isEmpty())
@@ -85,7 +86,8 @@ void deleteTickedOrders(const OrderLists& lists) {
 void deleteTickedLines(const OrderLists& lists) {
     Transaction transaction(lists.skobjed.session());
     for (const Record& line : lists.lines.ticked())
-        removeAll(lists.skobjed, {{"skobjed_id", line.value("skobjed_id")}, {"obj_id", line.value("obj_id")}});
+        removeAll(lists.skobjed,
+                  {{"skobjed_id", line.value("skobjed_id")}, {"obj_id", line.value("obj_id")}});
     transaction.commit();
 }
 

@@ -48,16 +48,17 @@ OrderLists::OrderLists(Context& context)
 }
 
 Cursor& OrderLists::makeOrderView(DataSession& session) {
-    return session.createView(
-        "vcskobjhl", Structure::parse("zvol N(1)") + withoutDefaults(skobjhl.structure()) + Structure::parse("c_doda C(60)"),
-        [this](Cursor& view) { fillOrders(view); },
-        {{"obj_id", "obj_id"},
-         {"kdy", "DTOS(kdy)"},
-         inCapitals("kobje"),
-         inCapitals("kdo"),
-         inCapitals("czak"),
-         inCapitals("c_doda"),
-         inCapitals("typob")});
+    return session.createView("vcskobjhl",
+                              Structure::parse("zvol N(1)") + withoutDefaults(skobjhl.structure()) +
+                                  Structure::parse("c_doda C(60)"),
+                              [this](Cursor& view) { fillOrders(view); },
+                              {{"obj_id", "obj_id"},
+                               {"kdy", "DTOS(kdy)"},
+                               inCapitals("kobje"),
+                               inCapitals("kdo"),
+                               inCapitals("czak"),
+                               inCapitals("c_doda"),
+                               inCapitals("typob")});
 }
 
 Cursor& OrderLists::makeLineView(DataSession& session) {
@@ -78,7 +79,8 @@ void OrderLists::fillOrders(Cursor& view) {
     }
     Cursor& suppliers = context_.session.cursor("zakaz_ev");
     skobjhl.forEach([&](const Row& header) {
-        if (header.integer("sklad_id") == warehouse && (anyState || inState.contains(header.integer("obj_id"))) &&
+        if (header.integer("sklad_id") == warehouse &&
+            (anyState || inState.contains(header.integer("obj_id"))) &&
             suppliers.find({{"z_id", header.value("d_id")}}))
             view.insert(header.record().set("c_doda", suppliers.value("z_hledat")));
     });
@@ -117,8 +119,8 @@ std::vector<OrderState> OrderLists::states() const {
     std::vector<OrderState> found;
     tables.use(context_.dataPath("sklady\\objerrhl.dbf"), {.readOnly = true})
         .forEach({{"sklad_id", context_.warehouse().sklad_id}}, [&](const Row& state) {
-            found.push_back(
-                {state.text("kod_stav"), trim(state.text("texx1")), state.text("backcolor"), state.text("forecolor")});
+            found.push_back({state.text("kod_stav"), trim(state.text("texx1")), state.text("backcolor"),
+                             state.text("forecolor")});
         });
     std::ranges::stable_sort(found, {}, &OrderState::kod_stav);
     return found;

@@ -27,8 +27,8 @@ struct OrderState {
 };
 
 /// The purchase orders of the current warehouse as two views in the context's session, with the tables behind
-/// them: `vcskobjhl`, the orders that have a supplier, and `vcskobjed`, the lines of one order whose state the
-/// warehouse knows. Both start empty.
+/// them: `vcskobjhl`, the orders that have a supplier, and `vcskobjed`, the lines of one order whose state
+/// the warehouse knows. Both start empty.
 class OrderLists {
 public:
     static constexpr auto kAllStates = "99";

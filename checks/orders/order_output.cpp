@@ -19,7 +19,8 @@ RowPredicate tickTest(const TickList& orders, const Condition& condition) {
 }
 
 /// By order number and, within an order, by line number.
-std::vector<Record> chosenRows(const Cursor& table, const OrderLists& lists, const OrderCondition& conditions) {
+std::vector<Record> chosenRows(const Cursor& table, const OrderLists& lists,
+                               const OrderCondition& conditions) {
     std::vector<RowPredicate> tests;
     for (const Condition& condition : conditions) {
         tests.push_back(sameName(condition.field, lists.orders.tickField)
@@ -81,7 +82,8 @@ void sendOrders(Context& context, const OrderLists& lists, const OrderCondition&
         SupportRequest request = crea_podp();
         request.name = "OD" + QString::number(warehouse.znacka_id);
         request._skladid = warehouse.sklad_id;
-        request._filter = "skobjed.kobje=[" + number + "] .AND. skobjed.sklad_id=" + QString::number(warehouse.sklad_id);
+        request._filter =
+            "skobjed.kobje=[" + number + "] .AND. skobjed.sklad_id=" + QString::number(warehouse.sklad_id);
         request.caption = context.text("10610278");
         if (opodpory* support = supportObject(context))
             support->oPodpory(context, request);

@@ -49,7 +49,8 @@ std::vector<TickListPanel::Column> orderLineColumns() {
     };
 }
 
-TickListPanel::TickListPanel(QWidget* parent, const TickList& list, std::vector<Column> columns, FindKeys keys)
+TickListPanel::TickListPanel(QWidget* parent, const TickList& list, std::vector<Column> columns,
+                             FindKeys keys)
     : ccontainer(parent, "cntList"),
       list(list),
       findKeys(std::move(keys)),
@@ -95,7 +96,7 @@ void TickListPanel::restoreColumns() {
         column.lcOrder = design.tag;
         column.lcPopis = textOf(design.tip);
         column.llProperties = number > 1;
-        column.header = {textOf(design.caption), column.lcPopis, fonts.header, kLightColour, {},
+        column.header = {textOf(design.caption),          column.lcPopis, fonts.header, kLightColour, {},
                          Qt::AlignLeft | Qt::AlignVCenter};
         column.setWidth(design.width);
         column.setVisible(true);

@@ -19,15 +19,16 @@ Field described(Field field) {
 }  // namespace
 
 EditableView::EditableView(Cursor& table, Definition definition)
-    : table_(table),
+    : session_(table.session()),
+      table_(table),
       definition_(std::move(definition)),
-      view_(table.session().createView(
+      view_(session_.createView(
           definition_.alias, structure(), [this](Cursor&) { fill(); }, definition_.tags)) {
     view_.setBuffering(Buffering::OptimisticTable);
 }
 
 EditableView::~EditableView() {
-    table_.session().close(definition_.alias);
+    session_.close(definition_.alias);
 }
 
 Structure EditableView::structure() const {
@@ -97,7 +98,7 @@ Record EditableView::changesOfCurrentRow() const {
 void EditableView::save() {
     const KeepPosition inView(view_);
     const KeepPosition inTable(table_);
-    Transaction transaction(table_.session());
+    Transaction transaction(session_);
     for (const RecordNumber row : view_.changedRows()) {
         view_.goTo(row);
         if (const Record changes = changesOfCurrentRow(); changes.size() > 0) {

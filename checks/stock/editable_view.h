@@ -49,6 +49,7 @@ private:
     void goToStored(RecordNumber row);
     Record changesOfCurrentRow() const;
 
+    DataSession& session_;  ///< the table may be closed before the view
     Cursor& table_;
     Definition definition_;
     Cursor& view_;

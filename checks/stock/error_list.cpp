@@ -18,8 +18,9 @@ Cursor& StockErrorList::open(const Context& context) {
 
 Cursor& StockErrorList::create(const Context& context) {
     return context.session.createTable(
-        pathOfList(context), {Structure::parse("txtchyby C(20), zaz_id I, polozid I, snazev C(50), sjkpov C(20), revize D, "
-                                "txthlaseni C(15), txthlasena C(15), opravit L")});
+        pathOfList(context),
+        {Structure::parse("txtchyby C(20), zaz_id I, polozid I, snazev C(50), sjkpov C(20), revize D, "
+                          "txthlaseni C(15), txthlasena C(15), opravit L")});
 }
 
 StockErrorList::StockErrorList(Cursor* list, qint64 poloz_id) : list_(list) {

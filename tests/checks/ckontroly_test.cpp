@@ -41,8 +41,10 @@ TEST_F(Checks, ListsTheFaultsOfVariants) {
         Record changes;
         QStringList keys;
     } cases[] = {
-        {{{"dzk_id", ""}, {"tzk_id", ""}, {"czk_id", ""}, {"vzk_fu1", ""}}, {"KVU62", "KVU63", "KVU64", "KVU65"}},
-        {{{"cd_id1", 0}, {"vzk_fu2", "A"}, {"vzk_fu3", "A"}, {"vzk_fu4", "A"}}, {"KVU66", "KVU67", "KVU68", "KVU313"}},
+        {{{"dzk_id", ""}, {"tzk_id", ""}, {"czk_id", ""}, {"vzk_fu1", ""}},
+         {"KVU62", "KVU63", "KVU64", "KVU65"}},
+        {{{"cd_id1", 0}, {"vzk_fu2", "A"}, {"vzk_fu3", "A"}, {"vzk_fu4", "A"}},
+         {"KVU66", "KVU67", "KVU68", "KVU313"}},
         {{{"vzk_dan", 1}, {"vzk_nd_typ", "A"}, {"cd_id1", 0}}, {"KVU66"}},
         {{{"vzk_dan", 1}, {"cd_id1", 0}, {"vzk_d_ceny", 0}}, {"KVU69"}},
         {{{"vzk_dan", 2}, {"vzk_nd_typ", "A"}, {"cd_id1", 0}, {"vzk_fakt_o", true}}, {"KVU70"}},
@@ -50,8 +52,8 @@ TEST_F(Checks, ListsTheFaultsOfVariants) {
     const Record sound = vzk.record();
     for (const auto& [changes, keys] : cases) {
         vzk.update(Record(sound).merge(changes));
-        QString expected = "Varianta zakázky " + vzk.value("dzk_id").text() + vzk.value("tzk_id").text() + " – " +
-                           QString("Běžná oprava").leftJustified(30) + "\r\n";
+        QString expected = "Varianta zakázky " + vzk.value("dzk_id").text() + vzk.value("tzk_id").text() +
+                           " – " + QString("Běžná oprava").leftJustified(30) + "\r\n";
         for (const QString& key : keys)
             expected += context().text(key) + "\r\n";
         EXPECT_EQ(shownBy([&] { EXPECT_FALSE(checks.kon_vzk(nullptr)); }), expected + "\r\n");
@@ -66,9 +68,10 @@ TEST_F(Checks, ListsAPartAndItsSubstitutesThatAreInStock) {
         stockTable("snahrady").insert({{"sklad_id", 1}, {"sjkpov", from}, {"n_jkpon", to}});
     session().settings().formats.decimalPoint = u',';
 
-    EXPECT_THAT(shownBy([&] { EXPECT_FALSE(checks.kon_nahr(nullptr, "A1  ")); }).split("\r\n"),
-                ElementsAre("Díl A1" + context().text("KVU401"), "", "  A1                       2,00 KS ",
-                            "N  A2                       3,00 KS ", "P  A0                       4,00 KS ", ""));
+    EXPECT_THAT(
+        shownBy([&] { EXPECT_FALSE(checks.kon_nahr(nullptr, "A1  ")); }).split("\r\n"),
+        ElementsAre("Díl A1" + context().text("KVU401"), "", "  A1                       2,00 KS ",
+                    "N  A2                       3,00 KS ", "P  A0                       4,00 KS ", ""));
     EXPECT_TRUE(checks.kon_nahr(nullptr, "A"));
 }
 
@@ -95,7 +98,8 @@ TEST_F(Checks, NamesWhatIsWrongWithAnItem) {
     const Record ofItem{{"poloz_id", kNew}, {"sklad_id", 1}};
     EXPECT_EQ(faultOf(1), StockFault::None);
     EXPECT_EQ(faultOf(kNew), StockFault::NoSuchItem);
-    table("sklad").insert(Record(ofItem).merge({{"skusy", 5}, {"skusy_i", 2}, {"sdatum_i", QDate(2025, 1, 1)}}));
+    table("sklad").insert(
+        Record(ofItem).merge({{"skusy", 5}, {"skusy_i", 2}, {"sdatum_i", QDate(2025, 1, 1)}}));
     EXPECT_EQ(faultOf(kNew), StockFault::NoBatches);
     stockTable("skzasob").insert(Record(ofItem).set("spocet", 5));
     EXPECT_EQ(faultOf(kNew), StockFault::BatchesDiffer);

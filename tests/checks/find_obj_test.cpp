@@ -40,13 +40,15 @@ protected:
 
 TEST_F(OrderBrowser, ListsOrdersWithASupplierAndLinesWithAKnownState) {
     stockTable("skobjhl").insert({{"sklad_id", 1}, {"kobje", "O269999"}, {"d_id", 9999}});
-    stockTable("skobjed").insert({{"sklad_id", 1}, {"obj_id", 2}, {"kod_stav", "?"}, {"skusy", 1}, {"scena", 1}});
+    stockTable("skobjed").insert(
+        {{"sklad_id", 1}, {"obj_id", 2}, {"kod_stav", "?"}, {"skusy", 1}, {"scena", 1}});
     open("O27");
-    EXPECT_THAT(columnTexts(list(), kNumber), ElementsAre("O260015", "O260014", "O260013", "O260012", "O260011"));
+    EXPECT_THAT(columnTexts(list(), kNumber),
+                ElementsAre("O260015", "O260014", "O260013", "O260012", "O260011"));
     EXPECT_EQ(currentRow(list()), 1);
     EXPECT_EQ(headerTexts(list()).size(), 7);
     typeText("o260012");
-    EXPECT_EQ(currentRow(list()), 4);
+    EXPECT_EQ(cellText(list(), currentRow(list()), kNumber), "O260012");
 
     open("O260012");
     EXPECT_EQ(form->Cpageframe2->activePage(), 2);
@@ -85,7 +87,7 @@ TEST_F(OrderBrowser, TicksOutlastItsOwnDialogsButNotAVisitToAnotherWindow) {
     click(*form, "ccmdSend");
     deleteAnswering(Answer::No);
     EXPECT_THAT(columnTexts(list(), kTick), ElementsAre("[ ]", "[x]", "[x]", "[ ]", "[ ]"));
-    click(*form, "Page1.cmdSelectAll");
+    click(*form, "Cpageframe2.Page1.cmdSelectAll");
     EXPECT_THAT(columnTexts(list(), kTick), Each("[x]"));
     EXPECT_EQ(currentRow(list()), 4);
 
@@ -94,7 +96,7 @@ TEST_F(OrderBrowser, TicksOutlastItsOwnDialogsButNotAVisitToAnotherWindow) {
     showWindow(*form);
     EXPECT_THAT(columnTexts(list(), kTick), Each("[ ]"));
     EXPECT_EQ(currentRow(list()), 1);
-    EXPECT_TRUE(member(*form, "Page1.cmdSelectAll").isVisible());
+    EXPECT_TRUE(member(*form, "Cpageframe2.Page1.cmdSelectAll").isVisible());
 }
 
 TEST_F(OrderBrowser, DeletesAnOrderWithItsLinesOrNotAtAll) {
@@ -126,8 +128,12 @@ TEST_F(OrderBrowser, AnOrderWithoutANumberTakesOnlyItsOwnLines) {
 }
 
 TEST_F(OrderBrowser, TheRebuildRecountsLinesAndAddsMissingHeaders) {
-    stockTable("skobjed").insert({{"sklad_id", 1}, {"kobje", "O260016"}, {"obj_id", 777}, {"kdy", QDate(2026, 3, 1)},
-                                  {"kdo", "PRVNI"}, {"typob", "E"}});
+    stockTable("skobjed").insert({{"sklad_id", 1},
+                                  {"kobje", "O260016"},
+                                  {"obj_id", 777},
+                                  {"kdy", QDate(2026, 3, 1)},
+                                  {"kdo", "PRVNI"},
+                                  {"typob", "E"}});
     open("O260013");
     clickCell(list(), 1, kTick);
     clickCell(list(), 3, kTick);
@@ -181,8 +187,8 @@ TEST_F(OrderBrowser, PrintsTheLinesThatMeetThePickedCondition) {
                            line.number("sradok_hl").toString();
             EXPECT_NE(line.text("smisto"), "");
         });
-        EXPECT_THAT(printed, ElementsAre("O260011/1 of 3", "O260012/1 of 4", "O260014/1 of 5", "O260015/3 of 4",
-                                         "O260016/2 of 0"));
+        EXPECT_THAT(printed, ElementsAre("O260011/1 of 3", "O260012/1 of 4", "O260014/1 of 5",
+                                         "O260015/3 of 4", "O260016/2 of 0"));
         pressKey(Qt::Key_Escape);
     });
     click(*form, "ccmdPrint");

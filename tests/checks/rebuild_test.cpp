@@ -17,16 +17,28 @@ const QDate kOpening(2025, 1, 31);
 class Rebuild : public Storekeeper {
 protected:
     Rebuild() {
-        table("sklad").insert({{"poloz_id", kItem}, {"sklad_id", 1}, {"sjkpov", "X1"}, {"snazev", "Díl"},
-                               {"skusy", 7}, {"scena", 99}, {"skusy_i", 10}, {"scena_i", 20}, {"sdatum_i", kOpening}});
+        table("sklad").insert({{"poloz_id", kItem},
+                               {"sklad_id", 1},
+                               {"sjkpov", "X1"},
+                               {"snazev", "Díl"},
+                               {"skusy", 7},
+                               {"scena", 99},
+                               {"skusy_i", 10},
+                               {"scena_i", 20},
+                               {"sdatum_i", kOpening}});
     }
 
     /// `day` counts from the opening date. Gives the movement's id.
     Value book(int day, int code, Decimal quantity, Decimal price, const Record& more = {}) {
-        table("skarty").insert(Record{{"poloz_id", kItem}, {"sklad_id", 1}, {"sjkpov", "X1"}, {"snazev", "Díl"},
-                                      {"ddat", kOpening.addDays(day)}, {"skod", code}, {"spocet", quantity},
-                                      {"scena", price}}
-                                   .merge(more));
+        table("skarty").insert(Record{
+            {"poloz_id", kItem},
+            {"sklad_id", 1},
+            {"sjkpov", "X1"},
+            {"snazev", "Díl"},
+            {"ddat", kOpening.addDays(day)},
+            {"skod", code},
+            {"spocet", quantity},
+            {"scena", price}}.merge(more));
         return table("skarty").value("id");
     }
 
@@ -39,8 +51,9 @@ protected:
     QStringList card(const QString& field) { return valuesOf("skarty", field, {{"poloz_id", kItem}}); }
     QStringList audit() {
         const QString path = host().folders().auditLog();
-        return files().isFile(path) ? QString::fromUtf8(files().readAll(path)).split(u'\n', Qt::SkipEmptyParts)
-                                    : QStringList();
+        return files().isFile(path)
+                   ? QString::fromUtf8(files().readAll(path)).split(u'\n', Qt::SkipEmptyParts)
+                   : QStringList();
     }
     std::vector<std::vector<Record>> everything() {
         stockTable("skzasob");
@@ -81,7 +94,8 @@ TEST_F(Rebuild, RepairsADamagedCardAndASecondRunChangesNothing) {
         "Smazán pohyb bez položky, sklad 1         0" + part,
         "Smazán pohyb skladu 2 z karty skladu 1        9000" + part + "     77" + point + "0000 10",
         "Smazán pohyb bez kódu, sklad 1        9000" + part + "     88" + point + "0000",
-        "Opravena průměrná cena, sklad 1      9000" + part + "     99" + point + "0000 na      25" + point + "0000",
+        "Opravena průměrná cena, sklad 1      9000" + part + "     99" + point + "0000 na      25" + point +
+            "0000",
         "Opraveno množství, sklad 1      9000" + part + "     7" + point + "00 na     16" + point + "00"};
     ASSERT_EQ(audit().size(), expected.size());
     for (int line = 0; line < expected.size(); ++line)

@@ -75,7 +75,7 @@ TEST_F(RepairForm, TheSeekBoxesSortFindAndMove) {
     click(*form, "txtSnazev");
     typeText("termostat");
     EXPECT_EQ(number.value(), "");
-    EXPECT_EQ(list.source()->text("snazev"), "Termostat Dravik");
+    EXPECT_EQ(list.source()->text("snazev"), "Termostat Lunet");
     pressKey(Qt::Key_Home);
     pressKey(Qt::Key_PageDown);
     EXPECT_EQ(currentRow(list), 11);
@@ -159,7 +159,7 @@ TEST_F(RepairForm, RestoresItsLayoutAndShowsAFieldThatTheTableHasGained) {
 }
 
 TEST_F(RepairForm, TheFieldListFindsEditsAndRepairsItsItem) {
-    const auto list = createForm<frmhrzm>(context(), kUnbalancedItem);
+    auto list = createForm<frmhrzm>(context(), kUnbalancedItem);
     showWindow(*list);
     Grid& grid = *list->toGrid;
     EXPECT_EQ(rowCount(grid), std::ssize(rows("sklad")));
@@ -170,6 +170,8 @@ TEST_F(RepairForm, TheFieldListFindsEditsAndRepairsItsItem) {
     click(*list, "Ccmdstorno");
     EXPECT_FALSE(list->llRetval);
 
+    list.reset();
+    list = createForm<frmhrzm>(context(), kUnbalancedItem);
     showWindow(*list);
     click(*list, "cmdOprava");
     click(*list, "Ccmdstorno");

@@ -25,7 +25,9 @@ protected:
 
     QString userFile(const QString& name) { return joinPath(context().goQV->uzi_sloncc, name); }
     QString userText(const QString& name) { return decode(files().readAll(userFile(name))); }
-    QStringList temporaryFiles(const QString& mask) { return files().files(context().goQV->cfl_temproot, mask); }
+    QStringList temporaryFiles(const QString& mask) {
+        return files().files(context().goQV->cfl_temproot, mask);
+    }
 };
 
 }  // namespace dms
