@@ -1,6 +1,6 @@
 #include "platform/expr/functions/functions.h"
 #include "platform/values/error.h"
-#include "platform/values/text.h"
+#include "platform/values/leading_number.h"
 
 namespace dms::expr {
 namespace {
@@ -15,22 +15,8 @@ Value numberAsText(const Arguments& a) {
     return numberText(a.number(0), width, a.integer(2), a.formats().decimalPoint);
 }
 
-/// The number that the text begins with; 0 when there is none.
-Value leadingNumber(const Arguments& a) {
-    const QString text = trimLeft(a.text(0));
-    QString number = "0";
-    bool behindPoint = false;
-    const bool negative = text.startsWith(u'-');
-    for (const QChar c : QStringView(text).sliced(negative || text.startsWith(u'+'))) {
-        const bool isPoint = c == u'.' || c == a.formats().decimalPoint;
-        if (isPoint ? std::exchange(behindPoint, true) : c < u'0' || c > u'9')
-            break;
-        number += isPoint ? u'.' : c;
-    }
-    const auto value = Decimal::parse(number);
-    if (!value)
-        throw Error(kNumericOverflow, "Číslo je příliš velké.");
-    return negative ? -*value : *value;
+Value textAsNumber(const Arguments& a) {
+    return leadingNumber(a.text(0), a.formats().decimalPoint);
 }
 
 /// One, two or four bytes that sort as the numbers do.
@@ -56,7 +42,7 @@ Value unchanged(const Arguments& a) {
 
 constexpr Function kFunctions[] = {
     {u"str", 1, 3, numberAsText},
-    {u"val", 1, 1, leadingNumber},
+    {u"val", 1, 1, textAsNumber},
     {u"bintoc", 1, 2, binaryKey},
     {u"round", 1, 2, [](const Arguments& a) -> Value { return a.number(0).rounded(a.integer(1)); }},
     {u"int", 1, 1, [](const Arguments& a) -> Value { return a.number(0).truncated(); }},

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "servisw/forms/import/loading/mapped_rows.h"
+#include "servisw/forms/import/progress.h"
+
+namespace dms {
+
+/// Appends the records of a source table to the kind's import cursor. When it throws, the rows loaded so far
+/// stay there.
+void loadSourceTable(const Context& context, const LoadRequest& request, ImportProgress& progress);
+
+}  // namespace dms
