@@ -87,6 +87,7 @@ constexpr PictureEntry kPictures[] = {
     {"repair", "tools-wizard"},
     {"revert", "edit-undo"},
     {"rovno_red", "="},
+    {"run", "media-playback-start"},
     {"save", "document-save"},
     {"saves", "document-save"},
     {"selectall", "edit-select-all"},

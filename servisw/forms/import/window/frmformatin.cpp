@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <QTabBar>
 
+#include "kvu_libs/classlbs/ccontrols/buttons/buttons.h"
 #include "servisw/forms/import/transfer/transfers.h"
 #include "servisw/forms/import/window/progress_panel.h"
 #include "servisw/forms/import/window/rows_grid.h"

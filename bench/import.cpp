@@ -1,0 +1,155 @@
+// import_vs_load: loading and transferring a price list of 1,000,000 rows in the import form, with its window
+// shown, over the engine's bare fill of the same table with the same rows.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "host/workshop/sample_data/install.h"
+#include "host/workshop/workshop.h"
+#include "platform/tables/transaction.h"
+#include "platform/widgets/appearance.h"
+#include "platform/widgets/controls/choices.h"
+#include "platform/widgets/desktop/qt_desktop.h"
+#include "platform/widgets/desktop/system_clock.h"
+#include "servisw/forms/import/window/frmformatin.h"
+
+using namespace dms;
+
+namespace {
+
+constexpr int kRows = 1'000'000;
+constexpr int kRounds = 3;
+constexpr char kPriceList[] = "servis\\ceniky\\cen_010";
+constexpr char kSource[] = "import\\ukazka\\velky.dbf";
+
+/// Says yes to everything, and notes the longest time for which the window was not looked after.
+class AgreeingDesktop : public QtDesktop {
+public:
+    Answer show(const Message& message) override {
+        if (message.icon == Icon::Stop)
+            qFatal("%s", qUtf8Printable(message.text));
+        pause.start();
+        return Answer::Yes;
+    }
+    void keepPainted() override {
+        if (pause.isValid())
+            longestPause = std::max(longestPause, pause.restart());
+        QtDesktop::keepPainted();
+    }
+
+    QElapsedTimer pause;
+    qint64 longestPause = 0;
+};
+
+/// The texts are made beforehand, so that the bare fill times the engine only.
+class PriceRows {
+public:
+    PriceRows() {
+        for (qint64 row = 0; row < kRows; ++row)
+            codes_ << QString("KV%1").arg(row * 7919 % 10'000'000, 7, 10, QChar(u'0'));
+    }
+
+    void fill(Cursor& table) const {
+        const Structure& fields = table.structure();
+        std::vector<Value> values;
+        for (const Field& field : fields)
+            values.push_back(field.type == FieldType::Character ? Value("Těsnění víka ventilů") : Value(12.5_d));
+        values[fields.indexOf("typdph")] = 1;
+        const int code = fields.indexOf("sjkpov");
+
+        Transaction transaction(table.session(), Transaction::Kind::Bulk);
+        for (const QString& each : codes_) {
+            values[code] = each;
+            table.insertRow(values);
+        }
+        transaction.commit();
+    }
+
+private:
+    QStringList codes_;
+};
+
+double secondsOf(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+/// Makes the sample source deliver the large list, with every one of its fields mapped.
+void makeSource(const Context& context, const PriceRows& rows) {
+    DataSession session(context.session.engine());
+    const Structure fields = session.open(context.dataPath(kPriceList)).structure();
+    rows.fill(session.createTable(context.dataPath(kSource), {fields}, {.exclusive = true}));
+    session.open(context.dataPath("free\\prev_zdr")).set("zdr_cef", "velky.dbf");
+    Cursor& mapping = session.open(context.dataPath("import\\ukazka\\ce_tmp"));
+    for (; !mapping.atEnd(); mapping.next())
+        mapping.set("ccolumn", mapping.value("cfield"));
+}
+
+/// Gives the number of rows that the list had.
+int emptyPriceList(const Context& context) {
+    DataSession session(context.session.engine());
+    Cursor& list = session.open(context.dataPath(kPriceList), {.exclusive = true});
+    const int rows = list.recordCount();
+    list.clear();
+    return rows;
+}
+
+double bareFill(const Context& context, const PriceRows& rows) {
+    emptyPriceList(context);
+    DataSession session(context.session.engine());
+    return secondsOf([&] { rows.fill(session.open(context.dataPath(kPriceList), {.exclusive = true})); });
+}
+
+double importInForm(Context& context) {
+    emptyPriceList(context);
+    const auto form = createForm<frmformatin>(context);
+    form->show();
+    findMember<OptionGroup>(*form, "opgZpus")->option(ImportKind::kPriceList + 1).click();
+    const double seconds = secondsOf([&] {
+        findMember<Button>(*form, "cmdLoad")->click();
+        findMember<Button>(*form, "cmdPrevod")->click();
+    });
+    if (emptyPriceList(context) != kRows)
+        qFatal("The import did not bring every row.");
+    return seconds;
+}
+
+double peakMebibytes() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    return QString(status.readAll()).section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QApplication application(argc, argv);
+    setUpAppearance();
+    const QTemporaryDir temporary;
+    const WorkshopFolders folders(temporary.path());
+    SystemClock clock;
+    installSampleData(folders, clock.now(), Durability::Throwaway);
+    FileSystem files(folders.program());
+    AgreeingDesktop desktop;
+    Workshop host(folders, files, desktop, clock);
+    host.closeTables();
+
+    const PriceRows rows;
+    makeSource(host.context(), rows);
+    std::vector<std::pair<double, double>> rounds;  // the ratio, and the import's seconds
+    for (int round = 0; round < kRounds; ++round) {
+        const double bare = bareFill(host.context(), rows);
+        desktop.pause.invalidate();
+        const double imported = importInForm(host.context());
+        rounds.emplace_back(imported / bare, imported);
+    }
+    std::ranges::sort(rounds);
+    const auto [ratio, seconds] = rounds[kRounds / 2];
+    std::printf("import_vs_load %.2f\nimport_seconds %.1f\nimport_longest_pause_ms %lld\nimport_peak_mib %.0f\n", ratio,
+                seconds, desktop.longestPause, peakMebibytes());
+}
