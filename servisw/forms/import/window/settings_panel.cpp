@@ -51,7 +51,7 @@ void ImportSettingsPanel::addFolderRow(QGridLayout& grid) {
     auto* folder = new ctextbox(this, "txtZdr_path", definitionField("zdr_path"));
     folder->onChange = [this] { form().refresh(); };
     grid.addWidget(folder, 0, kBox);
-    grid.addWidget(addPictureButton(this, "cmdOpen", "folder", "Vybrat složku", [this] { pickFolder(); }), 0, kPick);
+    grid.addWidget(makeTipButton(this, "cmdOpen", "folder", "Vybrat složku", [this] { pickFolder(); }), 0, kPick);
 }
 
 void ImportSettingsPanel::addKindRow(QGridLayout& grid, const ImportKind& kind) {
@@ -60,9 +60,9 @@ void ImportSettingsPanel::addKindRow(QGridLayout& grid, const ImportKind& kind) 
                                definitionField(kind.switchField()));
     auto* file = new ctextbox(this, "txtZdr_" + code + 'f', definitionField(kind.fileField()));
     used->onChange = file->onChange = [this] { form().refresh(); };
-    Button* pick = addPictureButton(this, "cmbZdr_" + code, "open", "Vybrat soubor",
+    Button* pick = makeTipButton(this, "cmbZdr_" + code, "open", "Vybrat soubor",
                                     [this, &kind] { pickSourceFile(form(), sources_, kind); });
-    Button* view = addPictureButton(this, "cmdView" + code.left(1).toUpper() + code.mid(1), "view1", context().text("KVU418"),
+    Button* view = makeTipButton(this, "cmdView" + code.left(1).toUpper() + code.mid(1), "view1", context().text("KVU418"),
                                     [this, &kind] { viewSourceTable(form(), sources_, kind); });
     auto* startRow = new cspinner(this, "spnZdr_" + code + 's', definitionField(kind.startRowField()));
     startRow->setMinimum(1);
@@ -86,8 +86,8 @@ void ImportSettingsPanel::addScriptRow(QGridLayout& grid) {
         script->setPlaceholderText(stored ? "text skriptu je uložen u zdroje" : "");
     };
     grid.addWidget(script, row, kBox);
-    grid.addWidget(addPictureButton(this, "cmdAction", "run", context().text("KVU433"), [this] { runScript(); }), row, kPick);
-    grid.addWidget(addPictureButton(this, "cmdEdit", "edit", context().text("KVU416"), [this] { editScript(); }), row, kView);
+    grid.addWidget(makeTipButton(this, "cmdAction", "run", context().text("KVU433"), [this] { runScript(); }), row, kPick);
+    grid.addWidget(makeTipButton(this, "cmdEdit", "edit", context().text("KVU416"), [this] { editScript(); }), row, kView);
 }
 
 void ImportSettingsPanel::refresh() {

@@ -24,7 +24,7 @@ void viewSourceTable(Form& form, const SourceDefinitions& sources, const ImportK
     runForm<ImportTableWindow>(form.context(), source, fileNameOf(path));
 }
 
-Button* addPictureButton(QWidget* parent, const QString& name, const QString& picture, const QString& tip,
+Button* makeTipButton(QWidget* parent, const QString& name, const QString& picture, const QString& tip,
                          std::function<void()> action) {
     auto* button = new ccmdvyber(parent, name, picture);
     button->setToolTip(tip);

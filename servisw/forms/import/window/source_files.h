@@ -3,7 +3,7 @@
 #include "kvu_libs/classlbs/ccontrols/buttons/buttons.h"
 #include "servisw/forms/import/sources/source_definitions.h"
 
-// The two buttons that stand beside every box with the name of a source file.
+// What the source tab and the settings tab share: the buttons beside a file box.
 namespace dms {
 
 /// Lets the user pick the kind's source file, starting in the source's folder, and refreshes the form.
@@ -13,7 +13,7 @@ void pickSourceFile(Form& form, SourceDefinitions& sources, const ImportKind& ki
 void viewSourceTable(Form& form, const SourceDefinitions& sources, const ImportKind& kind);
 
 /// A button with a picture only, and a tip in place of a caption.
-Button* addPictureButton(QWidget* parent, const QString& name, const QString& picture, const QString& tip,
+Button* makeTipButton(QWidget* parent, const QString& name, const QString& picture, const QString& tip,
                          std::function<void()> action);
 
 }  // namespace dms

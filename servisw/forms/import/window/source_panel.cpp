@@ -97,7 +97,7 @@ void ImportSourcePanel::addTargets(QBoxLayout& column) {
     priceListTarget_ = new QWidget(this);
     cmbCe = makeChooser(priceListTarget_, "cmbCe");
     listPriceLists();
-    Button* edit = addPictureButton(priceListTarget_, "cmdCe", "edit", context().text("KVU416"),
+    Button* edit = makeTipButton(priceListTarget_, "cmdCe", "edit", context().text("KVU416"),
                                     [this] { editPriceListRegister(); });
     layOutGroup(*priceListTarget_, "Cílový ceník", {cmbCe, edit});
     column.addWidget(priceListTarget_);
@@ -110,9 +110,9 @@ void ImportSourcePanel::addSourceFile(QBoxLayout& column) {
     auto* group = new Container(this, "cntZdroj");
     txtZdroj = new ctextbox(group, "txtZdroj");
     txtZdroj->onChange = [this] { form().refresh(); };
-    Button* pick = addPictureButton(group, "cmdOpen", "open", "Vybrat soubor",
+    Button* pick = makeTipButton(group, "cmdOpen", "open", "Vybrat soubor",
                                     [this] { pickSourceFile(form(), desk_.sources, desk_.kind()); });
-    Button* view = addPictureButton(group, "cmdExcel", "view1", context().text("KVU418"),
+    Button* view = makeTipButton(group, "cmdExcel", "view1", context().text("KVU418"),
                                     [this] { viewSourceTable(form(), desk_.sources, desk_.kind()); });
     view->onRefresh = [this, view] { view->setEnabled(desk_.sources.hasSourceTable(desk_.kind())); };
     layOutGroup(*group, context().text("KVU417"), {txtZdroj, pick, view});

@@ -90,7 +90,7 @@ TEST_F(ImportForm, AChangedFileOrAFailedLoadDisablesTransfer) {
     typeText("=1/stav");
     EXPECT_FALSE(endsWell("cmdLoad", Answer::Yes));
     EXPECT_THAT(takeErrors(), SizeIs(1));
-    EXPECT_EQ(rowCount(loadedRows()), 5);
+    EXPECT_EQ(rowCount(loadedRows()), 7 + 7 + 5) << "two full loads, and the rows before the fault";
     EXPECT_FALSE(enabled("cmdPrevod"));
 }
 
