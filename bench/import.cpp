@@ -56,7 +56,8 @@ public:
         const Structure& fields = table.structure();
         std::vector<Value> values;
         for (const Field& field : fields)
-            values.push_back(field.type == FieldType::Character ? Value("Těsnění víka ventilů") : Value(12.5_d));
+            values.push_back(field.type == FieldType::Character ? Value("Těsnění víka ventilů")
+                                                                : Value(12.5_d));
         values[fields.indexOf("typdph")] = 1;
         const int code = fields.indexOf("sjkpov");
 
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     }
     std::ranges::sort(rounds);
     const auto [ratio, seconds] = rounds[kRounds / 2];
-    std::printf("import_vs_load %.2f\nimport_seconds %.1f\nimport_longest_pause_ms %lld\nimport_peak_mib %.0f\n", ratio,
-                seconds, desktop.longestPause, peakMebibytes());
+    std::printf(
+        "import_vs_load %.2f\nimport_seconds %.1f\nimport_longest_pause_ms %lld\nimport_peak_mib %.0f\n",
+        ratio, seconds, desktop.longestPause, peakMebibytes());
 }

@@ -8,8 +8,12 @@ void importData(Workshop& host, QWidget*) {
     runForm<frmformatin>(host.context());
 }
 
-const MenuSubject kDataImport{
-    80, "&Nástroje", {{.name = "frmformatin", .caption = "Import dat z jiného systému…", .open = importData, .needsTablesClosed = true}}};
+const MenuSubject kDataImport{80,
+                              "&Nástroje",
+                              {{.name = "frmformatin",
+                                .caption = "Import dat z jiného systému…",
+                                .open = importData,
+                                .needsTablesClosed = true}}};
 
 }  // namespace
 }  // namespace dms

@@ -63,14 +63,10 @@ std::vector<ImportField> customerFields() {
 
 std::vector<ImportField> vehicleFields() {
     return {
-        {"V_VIN", "C(21)", "VIN kód", kVehicles},
-        {"V_MOT", "C(21)", "Č.motoru", kVehicles},
-        {"V_SPZ", "C(10)", "SPZ", kVehicles},
-        {"V_MODEL", "C(30)", "Model", kVehicles},
-        {"V_ROK_V", "I", "Rok výroby", kVehicles},
-        {"V_DAT_PROD", "D", "Dat.prodeje", kVehicles},
-        {"V_POS_KM", "I", "Stav KM", kVehicles},
-        {"Z_ICO", "C(10)", "IČO", kCustomers},
+        {"V_VIN", "C(21)", "VIN kód", kVehicles},  {"V_MOT", "C(21)", "Č.motoru", kVehicles},
+        {"V_SPZ", "C(10)", "SPZ", kVehicles},      {"V_MODEL", "C(30)", "Model", kVehicles},
+        {"V_ROK_V", "I", "Rok výroby", kVehicles}, {"V_DAT_PROD", "D", "Dat.prodeje", kVehicles},
+        {"V_POS_KM", "I", "Stav KM", kVehicles},   {"Z_ICO", "C(10)", "IČO", kCustomers},
     };
 }
 
@@ -110,9 +106,17 @@ Structure ImportKind::structure() const {
 
 const std::vector<ImportKind>& importKinds() {
     static const std::vector<ImportKind> kKinds{
-        {.id = ImportKind::kStockCards, .code = "sk", .sourceAlias = "SKLAD", .fields = stockCardFields(), .allowsExpressions = true},
+        {.id = ImportKind::kStockCards,
+         .code = "sk",
+         .sourceAlias = "SKLAD",
+         .fields = stockCardFields(),
+         .allowsExpressions = true},
         {.id = ImportKind::kCustomers, .code = "zk", .sourceAlias = "ZAKAZNIK", .fields = customerFields()},
-        {.id = ImportKind::kVehicles, .code = "vz", .sourceAlias = "VOZIDLA", .fields = vehicleFields(), .loadsExclusively = true},
+        {.id = ImportKind::kVehicles,
+         .code = "vz",
+         .sourceAlias = "VOZIDLA",
+         .fields = vehicleFields(),
+         .loadsExclusively = true},
         {.id = ImportKind::kPositions, .code = "po"},
         {.id = ImportKind::kPriceList, .code = "ce", .sourceAlias = "ZDROJ", .fields = priceListFields()},
     };

@@ -29,10 +29,11 @@ void MappedRows::append(int sourceRow, const std::function<Value(const Column&)>
         try {
             values_[column.position] = column.convert(read(column));
         } catch (const Error& error) {
-            throw Error(error.number(),
-                        QString("Soubor %1, řádek %2, sloupec „%3“ (položka %4):\n%5")
-                            .arg(path_, QString::number(sourceRow), column.source, column.caption, error.text()),
-                        path_);
+            throw Error(
+                error.number(),
+                QString("Soubor %1, řádek %2, sloupec „%3“ (položka %4):\n%5")
+                    .arg(path_, QString::number(sourceRow), column.source, column.caption, error.text()),
+                path_);
         }
     }
     rows_.insertRow(values_);

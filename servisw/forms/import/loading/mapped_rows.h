@@ -12,7 +12,7 @@ struct LoadRequest {
 
     const ImportKind& kind;
     QString path;
-    int startRow = 1;  ///< counts the records that are not marked deleted
+    int startRow = 1;    ///< counts the records that are not marked deleted
     bool trial = false;  ///< at most kTrialRows are loaded
     CodePage unmarkedCodePage = CodePage::Windows1250;
 };
@@ -34,8 +34,8 @@ public:
     MappedRows(const Context& context, const LoadRequest& request, const TargetOf& targetOf);
 
     int columnCount() const { return static_cast<int>(columns_.size()); }
-    /// Appends one row with the values that `read` takes from the source. A failure names the file, `sourceRow`
-    /// and the column.
+    /// Appends one row with the values that `read` takes from the source. A failure names the file,
+    /// `sourceRow` and the column.
     void append(int sourceRow, const std::function<Value(const Column&)>& read);
 
 private:

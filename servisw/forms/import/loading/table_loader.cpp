@@ -80,7 +80,8 @@ void loadSourceTable(const Context& context, const LoadRequest& request, ImportP
     RecordReader reader(context, kind, source, rows.columnCount());
 
     const QString label = context.text("KVU440");
-    const int expected = request.trial ? LoadRequest::kTrialRows : source.recordCount() - request.startRow + 1;
+    const int expected =
+        request.trial ? LoadRequest::kTrialRows : source.recordCount() - request.startRow + 1;
     int seen = 0;
     int loaded = 0;
     // The one way to read in blocks that can also stop early.

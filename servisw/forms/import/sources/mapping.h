@@ -8,8 +8,8 @@ namespace dms {
 
 inline constexpr char kMappingAlias[] = "POPIS";
 
-/// Opens the kind's mapping table in a source's folder as POPIS, on its first row. Makes the table and appends
-/// the import fields that it lacks. When it throws, no POPIS is open.
+/// Opens the kind's mapping table in a source's folder as POPIS, on its first row. Makes the table and
+/// appends the import fields that it lacks. When it throws, no POPIS is open.
 void openMapping(DataSession& session, const ImportKind& kind, const QString& folder);
 
 /// Makes POPIS an empty mapping in memory, for a source whose folder cannot hold one.

@@ -16,7 +16,8 @@ constexpr char kScriptFolder[] = "..\\podpory\\programs\\";
 Structure definitionFields() {
     QString list = "zdr_id I, zdr_popis C(15), zdr_scrm M, zdr_scrc C(150), zdr_path C(150)";
     for (const ImportKind& kind : importKinds())
-        list += QString(", %1 I, %2 C(150), %3 I").arg(kind.switchField(), kind.fileField(), kind.startRowField());
+        list += QString(", %1 I, %2 C(150), %3 I")
+                    .arg(kind.switchField(), kind.fileField(), kind.startRowField());
     return Structure::parse(list);
 }
 
@@ -134,7 +135,8 @@ QString SourceDefinitions::scriptPath() const {
     if (name.isEmpty())
         return {};
     if (!isValidFileName(name))
-        throw Error(kInvalidPath, QString("„%1“ není název souboru ve složce %2.").arg(name, kScriptFolder), name);
+        throw Error(kInvalidPath, QString("„%1“ není název souboru ve složce %2.").arg(name, kScriptFolder),
+                    name);
     return kScriptFolder + (extensionOf(name).isEmpty() ? withExtension(name, "js") : name);
 }
 

@@ -14,10 +14,10 @@ struct Connection {
 };
 
 constexpr Connection kConnectionKinds[] = {{"zs_spoj1", "Telefon", 10},
-                                       {"zs_spoj2", "Telefon", 10},
-                                       {"zs_spoj3", "Telefon", 10},
-                                       {"zs_spoj4", "Fax", 20},
-                                       {"zs_spoj5", "E-mail", 40}};
+                                           {"zs_spoj2", "Telefon", 10},
+                                           {"zs_spoj3", "Telefon", 10},
+                                           {"zs_spoj4", "Fax", 20},
+                                           {"zs_spoj5", "E-mail", 40}};
 
 /// The tables of the customer register, open to be replaced.
 class CustomerRegister {
@@ -52,7 +52,10 @@ private:
     Record appendCustomer(const Row& imported) {
         const LegalForm form = legalFormOf(imported.text("z_ico"), imported.text("z_dic"));
         Record values = emptyRowOf(customers_, "z_id").merge(imported.record());
-        values.merge({{"z_pf", static_cast<int>(form)}, {"z_odberat", 1}, {"z_zz", clock_.now()}, {"z_dnuspl", kDaysToPay}});
+        values.merge({{"z_pf", static_cast<int>(form)},
+                      {"z_odberat", 1},
+                      {"z_zz", clock_.now()},
+                      {"z_dnuspl", kDaysToPay}});
         appendByName(customers_, values);
         return values.set("z_id", customers_.value("z_id"));
     }

@@ -48,7 +48,8 @@ void transferPriceList(const TransferRequest& request, const QString& name, Targ
     if (!isValidFileName(name))
         throw Error(kInvalidPath, QString("„%1“ nemůže být název souboru ceníku.").arg(name), name);
     TransferRun run(request);
-    PriceListWriter list(run.openTarget("servis\\ceniky\\" + name, existing, "CENIK"), request.rows.structure());
+    PriceListWriter list(run.openTarget("servis\\ceniky\\" + name, existing, "CENIK"),
+                         request.rows.structure());
     run.execute({}, [&](const Row& row) { list.append(row, run); });
 }
 

@@ -17,9 +17,14 @@ void restartCounters(Cursor& counters) {
 /// Gives the header's values and key, which the items and lines take over.
 Record appendPreReceipt(const Context& context, Cursor& headers, int sklad_id) {
     const QDate today = context.clock.today();
-    Record header{{"skod", kPreReceiptCode}, {"z_cenu", 1}, {"z_kusy", 1},
-                  {"kdo", context.configuration().uzi_uzjm}, {"c_datum", today}, {"c_dat_uzp", today},
-                  {"c_prij", 1}, {"sklad_id", sklad_id}};
+    Record header{{"skod", kPreReceiptCode},
+                  {"z_cenu", 1},
+                  {"z_kusy", 1},
+                  {"kdo", context.configuration().uzi_uzjm},
+                  {"c_datum", today},
+                  {"c_dat_uzp", today},
+                  {"c_prij", 1},
+                  {"sklad_id", sklad_id}};
     appendByName(headers, header);
     return header.set("spprijem_i", headers.value("spprijem_i"));
 }

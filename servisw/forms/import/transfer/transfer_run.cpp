@@ -28,7 +28,8 @@ Cursor& TransferRun::openTarget(const QString& table, TargetRows existing, const
     return target;
 }
 
-void TransferRun::execute(const std::function<void()>& prepare, const std::function<void(const Row&)>& write) {
+void TransferRun::execute(const std::function<void()>& prepare,
+                          const std::function<void(const Row&)>& write) {
     request_.progress.beginStage(request_.context.text("10678") + ' ' +
                                  QString::number(request_.rows.recordCount()));
     try {

@@ -8,9 +8,11 @@ namespace dms {
 /// What the transfers share: the open targets, the transaction, the walk over the rows and the progress.
 class TransferRun {
 public:
-    explicit TransferRun(const TransferRequest& request) : request_(request), tables_(request.context.session) {}
+    explicit TransferRun(const TransferRequest& request)
+        : request_(request), tables_(request.context.session) {}
 
-    /// Opens a table under the data root exclusively, until the run ends. Its rows are discarded by execute().
+    /// Opens a table under the data root exclusively, until the run ends. Its rows are discarded by
+    /// execute().
     Cursor& openTarget(const QString& table, TargetRows existing, const QString& alias = {});
 
     /// In one transaction: empties the targets that were opened for it, runs `prepare` (which may be empty),

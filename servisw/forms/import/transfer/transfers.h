@@ -18,8 +18,8 @@ struct TransferRequest {
 enum class TargetRows { Keep, Discard };
 
 /// Makes stock items of one warehouse, with a quantity of 0, and one pre-receipt that brings their quantities
-/// in. Discarding empties the cards, movements, receipts, issues, reservations, order lines and stocktaking of
-/// all warehouses, and restarts their counters.
+/// in. Discarding empties the cards, movements, receipts, issues, reservations, order lines and stocktaking
+/// of all warehouses, and restarts their counters.
 void transferStockCards(const TransferRequest& request, int sklad_id, TargetRows existing);
 
 /// Replaces the customer register, with addresses, contacts, connections and bank accounts.

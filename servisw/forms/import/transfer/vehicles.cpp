@@ -40,7 +40,9 @@ void transferVehicles(const TransferRequest& request) {
 
     const auto addVehicle = [&](const Row& row) {
         Record vehicle = emptyRowOf(vehicles, "v_id").merge(row.record());
-        vehicle.merge({{"v_z_id", owners.value(trim(row.text("z_ico")), 0)}, {"v_zz", context.clock.now()}, {"v_aktiv", 1}});
+        vehicle.merge({{"v_z_id", owners.value(trim(row.text("z_ico")), 0)},
+                       {"v_zz", context.clock.now()},
+                       {"v_aktiv", 1}});
         appendByName(vehicles, vehicle);
     };
     run.execute([&] { fillMakes(context, makes); }, addVehicle);

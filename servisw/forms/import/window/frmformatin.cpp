@@ -168,7 +168,8 @@ bool frmformatin::sk0() {
         return false;
     }
     cntPrubeh->during([&] {
-        transferStockCards({context(), desk_->rows(), *cntPrubeh}, warehouse.number().toInt(), source_->targetRows());
+        transferStockCards({context(), desk_->rows(), *cntPrubeh}, warehouse.number().toInt(),
+                           source_->targetRows());
     });
     return true;
 }
@@ -193,7 +194,9 @@ bool frmformatin::ce0() {
     if (source_->cmbCe->value().isEmpty())
         source_->choosePriceList(kDefaultPriceList);
     const QString name = source_->cmbCe->value().text();
-    cntPrubeh->during([&] { transferPriceList({context(), desk_->rows(), *cntPrubeh}, name, source_->targetRows()); });
+    cntPrubeh->during([&] {
+        transferPriceList({context(), desk_->rows(), *cntPrubeh}, name, source_->targetRows());
+    });
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "servisw/forms/import/import_desk.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/controls/containers.h"
+#include "servisw/forms/import/import_desk.h"
 
 namespace dms {
 

@@ -10,7 +10,8 @@ constexpr int kWidth = 440;
 
 }  // namespace
 
-ImportProgressPanel::ImportProgressPanel(Form* form) : ccntprubeh(form, "cntPrubeh"), clock_(context().clock) {
+ImportProgressPanel::ImportProgressPanel(Form* form)
+    : ccntprubeh(form, "cntPrubeh"), clock_(context().clock) {
     lblPrubeh->setText(context().text("KVU37"));
     hide();
 }

@@ -17,7 +17,8 @@ void ImportedRowsGrid::bind(const ImportKind& kind) {
     const Structure structure = kind.structure();
     for (const ImportField& field : kind.fields) {
         const bool numeric = structure[field.name].valueType() == Value::Type::Number;
-        GridColumn::Header& header = addColumn(numeric ? field.caption + ' ' : ' ' + field.caption, field.name).header;
+        GridColumn::Header& header =
+            addColumn(numeric ? field.caption + ' ' : ' ' + field.caption, field.name).header;
         header.alignment = Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft);
         header.backColor = kLightColour;
     }

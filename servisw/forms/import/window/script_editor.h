@@ -5,8 +5,8 @@
 
 namespace dms {
 
-/// Edits the stored script of the current source. Closing it, either way, stores the text; when that fails the
-/// window stays.
+/// Edits the stored script of the current source. Closing it, either way, stores the text; when that fails
+/// the window stays.
 class ImportScriptEditor : public Form {
 public:
     ImportScriptEditor(Context& caller, SourceDefinitions& sources)

@@ -51,7 +51,8 @@ void ImportSettingsPanel::addFolderRow(QGridLayout& grid) {
     auto* folder = new ctextbox(this, "txtZdr_path", definitionField("zdr_path"));
     folder->onChange = [this] { form().refresh(); };
     grid.addWidget(folder, 0, kBox);
-    grid.addWidget(makeTipButton(this, "cmdOpen", "folder", "Vybrat složku", [this] { pickFolder(); }), 0, kPick);
+    grid.addWidget(makeTipButton(this, "cmdOpen", "folder", "Vybrat složku", [this] { pickFolder(); }), 0,
+                   kPick);
 }
 
 void ImportSettingsPanel::addKindRow(QGridLayout& grid, const ImportKind& kind) {
@@ -61,9 +62,10 @@ void ImportSettingsPanel::addKindRow(QGridLayout& grid, const ImportKind& kind) 
     auto* file = new ctextbox(this, "txtZdr_" + code + 'f', definitionField(kind.fileField()));
     used->onChange = file->onChange = [this] { form().refresh(); };
     Button* pick = makeTipButton(this, "cmbZdr_" + code, "open", "Vybrat soubor",
-                                    [this, &kind] { pickSourceFile(form(), sources_, kind); });
-    Button* view = makeTipButton(this, "cmdView" + code.left(1).toUpper() + code.mid(1), "view1", context().text("KVU418"),
-                                    [this, &kind] { viewSourceTable(form(), sources_, kind); });
+                                 [this, &kind] { pickSourceFile(form(), sources_, kind); });
+    Button* view =
+        makeTipButton(this, "cmdView" + code.left(1).toUpper() + code.mid(1), "find",
+                      context().text("KVU418"), [this, &kind] { viewSourceTable(form(), sources_, kind); });
     auto* startRow = new cspinner(this, "spnZdr_" + code + 's', definitionField(kind.startRowField()));
     startRow->setMinimum(1);
 
@@ -86,8 +88,10 @@ void ImportSettingsPanel::addScriptRow(QGridLayout& grid) {
         script->setPlaceholderText(stored ? "text skriptu je uložen u zdroje" : "");
     };
     grid.addWidget(script, row, kBox);
-    grid.addWidget(makeTipButton(this, "cmdAction", "run", context().text("KVU433"), [this] { runScript(); }), row, kPick);
-    grid.addWidget(makeTipButton(this, "cmdEdit", "edit", context().text("KVU416"), [this] { editScript(); }), row, kView);
+    grid.addWidget(makeTipButton(this, "cmdAction", "run", context().text("KVU433"), [this] { runScript(); }),
+                   row, kPick);
+    grid.addWidget(makeTipButton(this, "cmdEdit", "edit", context().text("KVU416"), [this] { editScript(); }),
+                   row, kView);
 }
 
 void ImportSettingsPanel::refresh() {
@@ -104,8 +108,8 @@ void ImportSettingsPanel::refrparam(const KindRow& row) {
 }
 
 void ImportSettingsPanel::pickFolder() {
-    const std::optional<QString> folder =
-        context().desktop.chooseFolder({context().text("KVU425"), context().files().resolve(sources_.folder())});
+    const std::optional<QString> folder = context().desktop.chooseFolder(
+        {context().text("KVU425"), context().files().resolve(sources_.folder())});
     if (!folder)
         return;
     sources_.update({{"zdr_path", *folder}});

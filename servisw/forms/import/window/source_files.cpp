@@ -7,8 +7,9 @@ namespace dms {
 
 void pickSourceFile(Form& form, SourceDefinitions& sources, const ImportKind& kind) {
     const Context& context = form.context();
-    const std::optional<QString> path = context.desktop.chooseFileToOpen(
-        {form.text("KVU417"), context.files().resolve(sources.folder()), "Tabulky (*.dbf *.DBF);;Všechny soubory (*)"});
+    const std::optional<QString> path =
+        context.desktop.chooseFileToOpen({form.text("KVU417"), context.files().resolve(sources.folder()),
+                                          "Tabulky (*.dbf *.DBF);;Všechny soubory (*)"});
     if (!path)
         return;
     sources.update({{kind.fileField(), *path}});
@@ -25,7 +26,7 @@ void viewSourceTable(Form& form, const SourceDefinitions& sources, const ImportK
 }
 
 Button* makeTipButton(QWidget* parent, const QString& name, const QString& picture, const QString& tip,
-                         std::function<void()> action) {
+                      std::function<void()> action) {
     auto* button = new ccmdvyber(parent, name, picture);
     button->setToolTip(tip);
     button->setAccessibleName(tip);

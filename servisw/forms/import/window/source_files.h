@@ -14,6 +14,6 @@ void viewSourceTable(Form& form, const SourceDefinitions& sources, const ImportK
 
 /// A button with a picture only, and a tip in place of a caption.
 Button* makeTipButton(QWidget* parent, const QString& name, const QString& picture, const QString& tip,
-                         std::function<void()> action);
+                      std::function<void()> action);
 
 }  // namespace dms

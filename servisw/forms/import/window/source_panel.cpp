@@ -44,7 +44,8 @@ std::vector<Choice> warehouseChoices(const Cursor& sklady) {
 
 }  // namespace
 
-ImportSourcePanel::ImportSourcePanel(QWidget* parent, ImportDesk& desk) : Container(parent, "cntImport"), desk_(desk) {
+ImportSourcePanel::ImportSourcePanel(QWidget* parent, ImportDesk& desk)
+    : Container(parent, "cntImport"), desk_(desk) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
     auto* left = new QVBoxLayout;
@@ -81,7 +82,8 @@ void ImportSourcePanel::addKindChoice(QBoxLayout& column) {
     for (const ImportKind& kind : importKinds()) {
         OptionButton& option = opgZpus->option(kind.id + 1);
         option.setEnabled(!kind.fields.empty());
-        connect(&option, &QAbstractButton::clicked, this, [this, id = kind.id] { runHook([&] { onKindChosen(id); }); });
+        connect(&option, &QAbstractButton::clicked, this,
+                [this, id = kind.id] { runHook([&] { onKindChosen(id); }); });
     }
     layOutGroup(*group, "Druh dat", {opgZpus});
     column.addWidget(group);
@@ -98,7 +100,7 @@ void ImportSourcePanel::addTargets(QBoxLayout& column) {
     cmbCe = makeChooser(priceListTarget_, "cmbCe");
     listPriceLists();
     Button* edit = makeTipButton(priceListTarget_, "cmdCe", "edit", context().text("KVU416"),
-                                    [this] { editPriceListRegister(); });
+                                 [this] { editPriceListRegister(); });
     layOutGroup(*priceListTarget_, "Cílový ceník", {cmbCe, edit});
     column.addWidget(priceListTarget_);
 
@@ -111,9 +113,9 @@ void ImportSourcePanel::addSourceFile(QBoxLayout& column) {
     txtZdroj = new ctextbox(group, "txtZdroj");
     txtZdroj->onChange = [this] { form().refresh(); };
     Button* pick = makeTipButton(group, "cmdOpen", "open", "Vybrat soubor",
-                                    [this] { pickSourceFile(form(), desk_.sources, desk_.kind()); });
-    Button* view = makeTipButton(group, "cmdExcel", "view1", context().text("KVU418"),
-                                    [this] { viewSourceTable(form(), desk_.sources, desk_.kind()); });
+                                 [this] { pickSourceFile(form(), desk_.sources, desk_.kind()); });
+    Button* view = makeTipButton(group, "cmdExcel", "find", context().text("KVU418"),
+                                 [this] { viewSourceTable(form(), desk_.sources, desk_.kind()); });
     view->onRefresh = [this, view] { view->setEnabled(desk_.sources.hasSourceTable(desk_.kind())); };
     layOutGroup(*group, context().text("KVU417"), {txtZdroj, pick, view});
     column.addWidget(group);

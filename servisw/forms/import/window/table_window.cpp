@@ -52,7 +52,8 @@ void ImportTableWindow::addRowButtons(QBoxLayout& buttons) {
     auto* remove = new ccmddelete(this, "cmdSmazat");
     remove->onRefresh = [this, remove] { remove->setEnabled(!table_.atEnd()); };
     remove->onClick = [this] {
-        if (context().desktop.show({"Smazat vybraný řádek?", text("KVU57"), Icon::Question, Buttons::YesNo}) != Answer::Yes)
+        if (context().desktop.show(
+                {"Smazat vybraný řádek?", text("KVU57"), Icon::Question, Buttons::YesNo}) != Answer::Yes)
             return;
         table_.remove();
         table_.first();

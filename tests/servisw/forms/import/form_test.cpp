@@ -41,7 +41,8 @@ TEST_F(ImportForm, StockCardsNeedALoadAndAWarehouseAndStruckRowsStayOut) {
     ASSERT_TRUE(endsWell("cmdLoad", Answer::Yes));
     clickCell(loadedRows(), 2, 1);
     pressKey(Qt::Key_Delete);
-    EXPECT_THAT(columnTexts(loadedRows(), 2), ElementsAre("ST100210", "KA300050", "PO400015", "RE500900", "KV1102001"));
+    EXPECT_THAT(columnTexts(loadedRows(), 2),
+                ElementsAre("ST100210", "KA300050", "PO400015", "RE500900", "KV1102001"));
 
     EXPECT_FALSE(endsWell("cmdPrevod", Answer::Yes));
     EXPECT_TRUE(member(*form, "cmbSkl").hasFocus());
@@ -65,7 +66,8 @@ TEST_F(ImportForm, EveryOtherKindOfTheSampleSourceImportsAtOnce) {
         EXPECT_TRUE(endsWell("cmdPrevod", Answer::Yes)) << kind;
     }
     EXPECT_EQ(member<ComboBox>(*form, "cmbCe").value(), Value("CEN_010"));
-    EXPECT_TRUE(session().open(context().dataPath("servis\\ceniky\\cen_010")).find({{"sjkpov", "KV8100030"}}));
+    EXPECT_TRUE(
+        session().open(context().dataPath("servis\\ceniky\\cen_010")).find({{"sjkpov", "KV8100030"}}));
     EXPECT_EQ(session().open(context().dataPath("vozidla\\vozid_ev")).integer("v_z_id"), 1);
     EXPECT_FALSE(endsWell("cmdPrevod", Answer::No));
     EXPECT_EQ(form->lnReturn, 1);
@@ -77,7 +79,8 @@ TEST_F(ImportForm, EveryOtherKindOfTheSampleSourceImportsAtOnce) {
 TEST_F(ImportForm, AChangedFileOrAFailedLoadDisablesTransfer) {
     ASSERT_TRUE(endsWell("cmdLoad", Answer::Yes));
     showTab(1);
-    for (const auto& [file, loadable] : {std::pair{"karty.xls", false}, {"neni.dbf", false}, {"KARTY.DBF", true}}) {
+    for (const auto& [file, loadable] :
+         {std::pair{"karty.xls", false}, {"neni.dbf", false}, {"KARTY.DBF", true}}) {
         enterText(*form, "txtZdroj", file);
         EXPECT_EQ(enabled("cmdLoad"), loadable) << file;
         EXPECT_EQ(enabled("cmdExcel"), loadable) << file;

@@ -53,7 +53,8 @@ public:
     }
 
     /// Has python3-dbf write a table in the oldest format. `rows` is a Python expression.
-    void writeSource(const QString& file, const QString& fields, const QString& rows, const QString& afterwards = {}) {
+    void writeSource(const QString& file, const QString& fields, const QString& rows,
+                     const QString& afterwards = {}) {
         runPython(QString("import dbf, sys, datetime\n"
                           "t = dbf.Table(sys.argv[1], sys.argv[2], codepage='cp852', dbf_type='db3')\n"
                           "t.open(dbf.READ_WRITE)\n"
@@ -64,10 +65,11 @@ public:
 
     /// The rows of a table under the data root as dbfread sees them: the named fields, joined by "|".
     QStringList readBack(const QString& table, const QString& fields) {
-        return runPython("import dbfread, sys\n"
-                         "for row in dbfread.DBF(sys.argv[1], lowernames=True):\n"
-                         "    print('|'.join(str(row[name] or '') for name in sys.argv[2].split()))\n",
-                         {files().resolve(work.dataPath(table + ".dbf")), fields})
+        return runPython(
+                   "import dbfread, sys\n"
+                   "for row in dbfread.DBF(sys.argv[1], lowernames=True):\n"
+                   "    print('|'.join(str(row[name] or '') for name in sys.argv[2].split()))\n",
+                   {files().resolve(work.dataPath(table + ".dbf")), fields})
             .split(u'\n', Qt::SkipEmptyParts);
     }
 

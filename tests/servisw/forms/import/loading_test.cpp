@@ -13,17 +13,24 @@ TEST(ImportConversion, FollowsTheTypeOfTheTarget) {
         Value given;
         Value expected;  ///< null: refused as too wide
     } cases[] = {
-        {"N(8,2)", "N(8,2)", " 125ks", 125},   {"N(8,2)", "Y", "-12,5", -12.5_d},
-        {"N(8,2)", "N(8,2)", "kusy", 0},       {"N(8,2)", "N(8,2)", true, 0},
-        {"I", "I", day, 0},                    {"I", "I", Value(), 0},
+        {"N(8,2)", "N(8,2)", " 125ks", 125},
+        {"N(8,2)", "Y", "-12,5", -12.5_d},
+        {"N(8,2)", "N(8,2)", "kusy", 0},
+        {"N(8,2)", "N(8,2)", true, 0},
+        {"I", "I", day, 0},
+        {"I", "I", Value(), 0},
         {"N(8,2)", "N(8,2)", 99999.994_d, 99999.99_d},
-        {"N(8,2)", "N(8,2)", 99999.995_d, {}}, {"N(8,2)", "N(8,2)", -10000, {}},
+        {"N(8,2)", "N(8,2)", 99999.995_d, {}},
+        {"N(8,2)", "N(8,2)", -10000, {}},
         {"C(20)", "C(20)", 12345678, "  12345678"},
         {"C(20)", "C(20)", 3.6_d, "         4"},
         {"C(20)", "C(20)", 8590000000017, "8590000000017"},
-        {"C(3)", "C(3)", 132, "132"},          {"C(75)", "C(6)", 19, "    19"},
-        {"C(3)", "C(3)", 1320, {}},            {"C(3)", nullptr, "abc", ""},
-        {"D", "D", "31.12.2020  ", day},       {"D", "D", "nikdy", QDate()},
+        {"C(3)", "C(3)", 132, "132"},
+        {"C(75)", "C(6)", 19, "    19"},
+        {"C(3)", "C(3)", 1320, {}},
+        {"C(3)", nullptr, "abc", ""},
+        {"D", "D", "31.12.2020  ", day},
+        {"D", "D", "nikdy", QDate()},
     };
     for (const auto& [imported, target, given, expected] : cases) {
         SCOPED_TRACE(given.debugText().toStdString() + " into " + imported);
@@ -39,7 +46,8 @@ TEST(ImportConversion, FollowsTheTypeOfTheTarget) {
 class ImportLoading : public Test, public Importer {};
 
 TEST_F(ImportLoading, CountsLiveRecordsFromTheStartRowAndATrialGivesWayToTheNextLoad) {
-    writeSource("c.dbf", "dil C(8)", "[(str(n),) for n in range(1, 251)]", "dbf.delete(t[0]); dbf.delete(t[4])");
+    writeSource("c.dbf", "dil C(8)", "[(str(n),) for n in range(1, 251)]",
+                "dbf.delete(t[0]); dbf.delete(t[4])");
     useSource(ImportKind::kPriceList, "c.dbf", {{"sjkpov", " DIL"}});
     desk.sources.update({{"zdr_ces", 3}, {"zdr_sks", 50}});
 
@@ -65,11 +73,13 @@ TEST_F(ImportLoading, TheDosSourceReadsUnmarkedTablesInItsCodePage) {
 }
 
 TEST_F(ImportLoading, AFaultNamesFileRowAndColumn) {
-    writeSource("k.dbf", "dil C(4); ks N(9,0); cena N(7,0)", "[('A', 2, 1), ('B', 0, 1), ('C', 123456, 7654321)]");
+    writeSource("k.dbf", "dil C(4); ks N(9,0); cena N(7,0)",
+                "[('A', 2, 1), ('B', 0, 1), ('C', 123456, 7654321)]");
     files().writeAll(foreign / "k.dbf", files().readAll(foreign / "k.dbf").replace("7654321", "76#4321"));
     useSource(ImportKind::kStockCards, "k.dbf", {{"sjkpov", "=sklad.dil"}});
 
-    for (const auto& [column, row] : {std::pair{"kusy", 1}, {"=ks +", 1}, {"=10/ks", 2}, {"ks", 3}, {"cena", 3}}) {
+    for (const auto& [column, row] :
+         {std::pair{"kusy", 1}, {"=ks +", 1}, {"=10/ks", 2}, {"ks", 3}, {"cena", 3}}) {
         map("spocet", column);
         EXPECT_THAT(errorTextOf([&] { desk.loadTable(false, progress); }),
                     HasSubstr(QString("k.dbf, řádek %1, sloupec „%2“").arg(row).arg(column).toStdString()));
@@ -81,10 +91,12 @@ TEST_F(ImportLoading, AFaultNamesFileRowAndColumn) {
 
 TEST_F(ImportLoading, AWorkbookGivesTheRowsOfItsMarkedBlockAndIsArchived) {
     const auto writeWorkbook = [&](const QString& mark) {
-        runPython("import xlwt, sys\nbook = xlwt.Workbook(); sheet = book.add_sheet('a')\n"
-                  "sheet.write(0, 0, 'Ceník'); sheet.write(2, 0, sys.argv[2]); sheet.write(20, 0, 'za koncem')\n"
-                  "for r in range(3, 19): sheet.write(r, 0, 'Díl %d' % (r + 1)); sheet.write(r, 27, r + 1.5)\n"
-                  "book.save(sys.argv[1])", {foreign / "karty.xls", mark});
+        runPython(
+            "import xlwt, sys\nbook = xlwt.Workbook(); sheet = book.add_sheet('a')\n"
+            "sheet.write(0, 0, 'Ceník'); sheet.write(2, 0, sys.argv[2]); sheet.write(20, 0, 'za koncem')\n"
+            "for r in range(3, 19): sheet.write(r, 0, 'Díl %d' % (r + 1)); sheet.write(r, 27, r + 1.5)\n"
+            "book.save(sys.argv[1])",
+            {foreign / "karty.xls", mark});
     };
     const QString archive = host().folders().system() + "106/dosle/";
     writeWorkbook("x");

@@ -20,7 +20,8 @@ protected:
     }
 
     void makeOldTable() {
-        session().createTable(path, {Structure::parse("zdr_id I, zdr_popis C(15), zdr_path C(50)")})
+        session()
+            .createTable(path, {Structure::parse("zdr_id I, zdr_popis C(15), zdr_path C(50)")})
             .insert({{"zdr_id", 1}, {"zdr_popis", "Upravený"}});
         session().close(SourceDefinitions::kAlias);
     }
@@ -69,7 +70,8 @@ TEST_F(ImportSources, TheStoredScriptHoldsOverTheFile) {
 
 TEST_F(ImportSources, AMappingGetsOnlyTheFieldsThatItLacks) {
     const TempFolder source;
-    session().createTable(source / "vz_tmp", {Structure::parse("cfield C(20), cname C(30), ccolumn C(30)")})
+    session()
+        .createTable(source / "vz_tmp", {Structure::parse("cfield C(20), cname C(30), ccolumn C(30)")})
         .insert({{"cfield", "V_SPZ"}, {"ccolumn", "znacka"}});
     session().close("vz_tmp");
     for (int opening = 0; opening < 2; ++opening)
@@ -82,19 +84,25 @@ TEST_F(ImportSources, AMappingGetsOnlyTheFieldsThatItLacks) {
 }
 
 TEST(ConversionScript, GivesThePropertiesOfItsResultAndReachesNothingElse) {
-    EXPECT_EQ(runConversionScript("const n = 2;\nreturn {zdr_sks: n + 1, zdr_vz: true, zdr_skf: 'ž.dbf', x: []}; //"),
+    EXPECT_EQ(runConversionScript(
+                  "const n = 2;\nreturn {zdr_sks: n + 1, zdr_vz: true, zdr_skf: 'ž.dbf', x: []}; //"),
               (Record{{"zdr_sks", 3}, {"zdr_vz", 1}, {"zdr_skf", "ž.dbf"}}));
     for (const char* script : {"", "return 'text';", "return null;"})
         EXPECT_EQ(runConversionScript(script).size(), 0) << script;
     EXPECT_EQ(runConversionScript("return {found: [typeof Qt, typeof XMLHttpRequest, typeof require].join('')"
-                                  ".replace(/undefined/g, '')}").text("found"), "");
+                                  ".replace(/undefined/g, '')}")
+                  .text("found"),
+              "");
 }
 
 TEST(ConversionScript, AFaultNamesItsLineAndAnEndlessScriptIsInterrupted) {
     for (const char* script : {"\n\nlet x = ;", "\n\nneznama();", "\n\nthrow 'ne';"})
         EXPECT_THAT(errorTextOf([&] { runConversionScript(script); }), HasSubstr("na řádku 3")) << script;
-    for (const char* script : {"while (true) {}", "for (;;) try { for (;;); } catch (e) {}", "return {get a() { for (;;); }}"})
-        EXPECT_EQ(errorNumberOf([&] { runConversionScript(script, std::chrono::milliseconds(50)); }), kAborted) << script;
+    for (const char* script :
+         {"while (true) {}", "for (;;) try { for (;;); } catch (e) {}", "return {get a() { for (;;); }}"})
+        EXPECT_EQ(errorNumberOf([&] { runConversionScript(script, std::chrono::milliseconds(50)); }),
+                  kAborted)
+            << script;
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ TEST(LegalForm, FollowsTheNumberInsideTheTaxNumber) {
 
 class ImportTransfer : public Test, public Importer {
 protected:
-    QString faultsIn(const QString& folder) { return faultsOfTablesIn(files().resolve(work.dataPath(folder))); }
+    QString faultsIn(const QString& folder) {
+        return faultsOfTablesIn(files().resolve(work.dataPath(folder)));
+    }
 
     /// Every value of every table in a folder of the data root.
     QString contentOf(const QString& folder) {
@@ -49,8 +51,13 @@ protected:
                     "[('KV1102001', 'Svíčka', 100, '8 ks', 2, 132), ('N1', 'Šroub', 0, '2,5', 0, 132),"
                     " ('N2', 'Řemen', 7, '0', 1, 133)]");
         useSource(ImportKind::kStockCards, "k.dbf",
-                  {{"sjkpov", "dil"}, {"snazev", "nazev"}, {"scena", "cena"}, {"socena", "=cena*2"},
-                   {"spocet", "ks"}, {"typdph", "dph"}, {"sucet", "ucet"}});
+                  {{"sjkpov", "dil"},
+                   {"snazev", "nazev"},
+                   {"scena", "cena"},
+                   {"socena", "=cena*2"},
+                   {"spocet", "ks"},
+                   {"typdph", "dph"},
+                   {"sucet", "ucet"}});
         desk.loadTable(false, progress);
     }
 };
@@ -61,13 +68,18 @@ TEST_F(ImportTransfer, StockCardsBecomeItemsAndOnePreReceipt) {
     loadStockCards();
     transferStockCards(request(), 1, TargetRows::Keep);
 
-    items.replaceInStrings("29|1|KV1102001|Zapalovací svíčka Tarnis|2.0|", "29|1|KV1102001|Zapalovací svíčka Tarnis||");
-    items << "1001|1|N1|Šroub||0.0001||1|1.0|132" << "1002|1|N2|Řemen||7.0|14.0|1|1.0|133";
+    items.replaceInStrings("29|1|KV1102001|Zapalovací svíčka Tarnis|2.0|",
+                           "29|1|KV1102001|Zapalovací svíčka Tarnis||");
+    items << "1001|1|N1|Šroub||0.0001||1|1.0|132"
+          << "1002|1|N2|Řemen||7.0|14.0|1|1.0|133";
     EXPECT_EQ(readBack("sklady\\sklad", itemFields), items);
-    EXPECT_THAT(readBack("sklady\\spprijem", "spprijem_i sklad_id skod z_cenu z_kusy c_prij kdo c_datum c_dat_uzp"),
-                ElementsAre("101|1|14|1|1|1|PORADCE|2026-03-16|2026-03-16"));
-    EXPECT_THAT(readBack("sklady\\spkarty", "id spprijem_i sklad_id poloz_id spocet skusy scena sdan skod kdo"),
-                ElementsAre("2001|101|1|29|8.0||100.0|12.0|14|PORADCE", "2002|101|1|1001|2.5||0.0001|21.0|14|PORADCE"));
+    EXPECT_THAT(
+        readBack("sklady\\spprijem", "spprijem_i sklad_id skod z_cenu z_kusy c_prij kdo c_datum c_dat_uzp"),
+        ElementsAre("101|1|14|1|1|1|PORADCE|2026-03-16|2026-03-16"));
+    EXPECT_THAT(
+        readBack("sklady\\spkarty", "id spprijem_i sklad_id poloz_id spocet skusy scena sdan skod kdo"),
+        ElementsAre("2001|101|1|29|8.0||100.0|12.0|14|PORADCE",
+                    "2002|101|1|1001|2.5||0.0001|21.0|14|PORADCE"));
     EXPECT_EQ(faultsIn("sklady"), "");
 }
 
@@ -76,7 +88,8 @@ TEST_F(ImportTransfer, DiscardingEmptiesTheWarehousesAndRestartsTheirCounters) {
     desk.loadTable(false, progress);  // each card twice
     transferStockCards(request(), 2, TargetRows::Discard);
 
-    EXPECT_THAT(readBack("sklady\\sklad", "poloz_id sklad_id sjkpov"), ElementsAre("1|2|KV1102001", "2|2|N1", "3|2|N2"));
+    EXPECT_THAT(readBack("sklady\\sklad", "poloz_id sklad_id sjkpov"),
+                ElementsAre("1|2|KV1102001", "2|2|N1", "3|2|N2"));
     EXPECT_THAT(readBack("sklady\\sklady_id", "jmeno_id pos_id"),
                 ElementsAre("poloz_id|3", "id|4", "skobjed_id|", "spprijem_i|1", "skrezer_id|", "sprijem_id|",
                             "vyd_id|", "obj_id|100", "zas_id|1000"));
@@ -85,20 +98,33 @@ TEST_F(ImportTransfer, DiscardingEmptiesTheWarehousesAndRestartsTheirCounters) {
 }
 
 TEST_F(ImportTransfer, CustomersReplaceTheRegisterAndVehiclesFindThem) {
-    writeSource("z.dbf", "nazev C(20); ico C(8); dic C(12); h C(9); p C(9); r C(9); tel C(9); mail C(9); ucet C(6)",
+    writeSource("z.dbf",
+                "nazev C(20); ico C(8); dic C(12); h C(9); p C(9); r C(9); tel C(9); mail C(9); ucet C(6)",
                 "[('Čáp s.r.o.', '111', 'CZ111', 'Žďár', 'Pošta', '', '600', 'a@b', '42'),"
-                " ('Ježek', '222', 'CZ70', '', '', 'Sídlo', '', '', ''), ('Dvojník', '222', '', 'Aš', '', '', '', '', '')]");
+                " ('Ježek', '222', 'CZ70', '', '', 'Sídlo', '', '', ''), ('Dvojník', '222', '', 'Aš', '', "
+                "'', '', '', '')]");
     useSource(ImportKind::kCustomers, "z.dbf",
-              {{"z_hledat", "nazev"}, {"za_firma1", "nazev"}, {"z_ico", "ico"}, {"z_dic", "dic"}, {"za_mistoh", "h"},
-               {"za_mistop", "p"}, {"za_mistor", "r"}, {"zs_spoj2", "tel"}, {"zs_spoj4", "tel"}, {"zs_spoj5", "mail"},
+              {{"z_hledat", "nazev"},
+               {"za_firma1", "nazev"},
+               {"z_ico", "ico"},
+               {"z_dic", "dic"},
+               {"za_mistoh", "h"},
+               {"za_mistop", "p"},
+               {"za_mistor", "r"},
+               {"zs_spoj2", "tel"},
+               {"zs_spoj4", "tel"},
+               {"zs_spoj5", "mail"},
                {"zu_cislo", "ucet"}});
     desk.loadTable(false, progress);
     transferCustomers(request());
 
-    EXPECT_THAT(readBack("zakaznik\\zakaz_ev", "z_id z_hledat z_pf z_aproid z_aposid z_aregid z_hkoid z_odberat z_dnuspl"),
-                ElementsAre("1|Čáp s.r.o.|20|1|2||1|1|14", "2|Ježek|30|3||4|2|1|14", "3|Dvojník|10|5|||3|1|14"));
+    EXPECT_THAT(
+        readBack("zakaznik\\zakaz_ev",
+                 "z_id z_hledat z_pf z_aproid z_aposid z_aregid z_hkoid z_odberat z_dnuspl"),
+        ElementsAre("1|Čáp s.r.o.|20|1|2||1|1|14", "2|Ježek|30|3||4|2|1|14", "3|Dvojník|10|5|||3|1|14"));
     EXPECT_THAT(readBack("zakaznik\\zakadr_d", "za_id z_id za_firma1 za_misto"),
-                ElementsAre("1|1|Čáp s.r.o.|Žďár", "2|1|Čáp s.r.o.|Pošta", "3|2|Ježek|", "4|2|Ježek|Sídlo", "5|3|Dvojník|Aš"));
+                ElementsAre("1|1|Čáp s.r.o.|Žďár", "2|1|Čáp s.r.o.|Pošta", "3|2|Ježek|", "4|2|Ježek|Sídlo",
+                            "5|3|Dvojník|Aš"));
     EXPECT_THAT(readBack("zakaznik\\zakaz_ko", "zk_id z_id"), ElementsAre("1|1", "2|2", "3|3"));
     EXPECT_THAT(readBack("zakaznik\\zakaz_ts", "zs_id zk_id z_id zs_typ zs_nazev zs_spoj"),
                 ElementsAre("1|1|1|10|Telefon|600", "2|1|1|20|Fax|600", "3|1|1|40|E-mail|a@b"));
@@ -112,8 +138,10 @@ TEST_F(ImportTransfer, CustomersReplaceTheRegisterAndVehiclesFindThem) {
     transferVehicles(request());
 
     EXPECT_THAT(readBack("vozidla\\vozid_ev", "v_id v_vin v_z_id v_dat_prod v_aktiv v_zz"),
-                ElementsAre("1|A|2|2020-12-31|1|2026-03-16 09:30:00", "2|B|||1|2026-03-16 09:30:00", "3|C|||1|2026-03-16 09:30:00"));
-    EXPECT_THAT(readBack("vozidla\\vozid_zn", "znacka_id"), AllOf(Contains("600"), Not(Contains("")), SizeIs(4)));
+                ElementsAre("1|A|2|2020-12-31|1|2026-03-16 09:30:00", "2|B|||1|2026-03-16 09:30:00",
+                            "3|C|||1|2026-03-16 09:30:00"));
+    EXPECT_THAT(readBack("vozidla\\vozid_zn", "znacka_id"),
+                AllOf(Contains("600"), Not(Contains("")), SizeIs(4)));
     EXPECT_EQ(faultsIn("vozidla"), "");
 }
 
@@ -130,7 +158,9 @@ TEST_F(ImportTransfer, APriceListIsReplacedOrExtendedWithTheVatRates) {
                 ElementsAre("Ž1|10.5|1|21.0", "A2|3.0|2|12.0", "Ž1|10.5|1|21.0", "A2|3.0|2|12.0"));
     EXPECT_EQ(progress.counts.last(), "2/3");
     EXPECT_EQ(faultsIn("servis\\ceniky"), "");
-    EXPECT_EQ(errorNumberOf([&] { transferPriceList(request(), "..\\..\\sklady\\sklad", TargetRows::Discard); }), kInvalidPath);
+    EXPECT_EQ(
+        errorNumberOf([&] { transferPriceList(request(), "..\\..\\sklady\\sklad", TargetRows::Discard); }),
+        kInvalidPath);
 }
 
 TEST_F(ImportTransfer, ABusyTableOrABadRowIsNamedAndChangesNothing) {
