@@ -14,7 +14,7 @@ namespace dms {
 namespace {
 
 constexpr QSize kLeastSize(810, 504);
-constexpr QSize kFirstSize(1000, 620);
+constexpr QSize kFirstSize(1200, 640);
 constexpr auto kDatabase = "dSkarty_k";
 
 // Buttons of the edit bar.
