@@ -1,5 +1,7 @@
 #include "programs/record_id.h"
 
+#include <QScopeGuard>
+
 #include "platform/os/paths.h"
 #include "platform/tables/guards.h"
 
@@ -19,6 +21,8 @@ void goToCounterRow(Cursor& counter) {
 /// The counter's row must be locked.
 qint64 increment(Cursor& counter) {
     const qint64 id = counter.integer("lid") + 1;
+    // An id left in the caller's buffer would hide what other workstations take meanwhile.
+    const auto dropUnwritten = qScopeGuard([&] { counter.revert(); });
     counter.set("lid", id);
     counter.commit(Rows::Current, OnConflict::Overwrite);
     counter.flush();

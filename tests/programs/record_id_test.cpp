@@ -32,6 +32,17 @@ TEST_F(IdCounter, ARollbackGivesNoIdOutTwice) {
     EXPECT_TRUE(session().isOpen("zzcis"));
 }
 
+TEST_F(IdCounter, AFailedWriteLeavesNothingInTheCallersBuffer) {
+    session().open(path()).setBuffering(Buffering::OptimisticTable);
+    faults().failAt(1);
+    EXPECT_EQ(ZZID(context()), 0);
+
+    TestWorkshop colleague(folder(), sample::kStorekeeper);
+    EXPECT_EQ(ZZID(colleague.context()), 1001);
+    EXPECT_EQ(ZZID(colleague.context()), 1002);
+    EXPECT_EQ(ZZID(context()), 1003);
+}
+
 TEST_F(IdCounter, GivesZeroWhileItCannotBeUsed) {
     {
         TestWorkshop colleague(folder(), sample::kStorekeeper);
