@@ -18,6 +18,7 @@ namespace dms {
 namespace {
 
 constexpr qint64 kPaintIntervalMs = 50;
+constexpr int kWidestWholeLine = 720;
 
 struct AnswerButton {
     Answer answer;
@@ -62,6 +63,15 @@ QMessageBox::Icon iconOf(Icon icon) {
 
 QString withPlainLineEnds(QString text) {
     return text.replace("\r\n", "\n").replace(u'\r', u'\n');
+}
+
+/// Many texts are laid out in lines with blanks, which the box would wrap at its own narrow limit.
+void keepLinesWhole(QMessageBox& box) {
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        const int width = label->sizeHint().width();
+        if (label->text() == box.text() && width <= kWidestWholeLine)
+            label->setMinimumWidth(width);
+    }
 }
 
 /// A note at the top right of the front window that goes with the next key or click.
@@ -117,6 +127,7 @@ Answer QtDesktop::show(const Message& message) {
     box.setIcon(iconOf(message.icon));
     box.setTextFormat(Qt::PlainText);
     box.setText(withPlainLineEnds(message.text));
+    keepLinesWhole(box);
 
     std::map<const QAbstractButton*, Answer> answers;
     for (const auto& [answer, caption] : buttonsOf(message.buttons)) {
