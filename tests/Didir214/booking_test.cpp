@@ -55,6 +55,23 @@ TEST_P(BookingLabour, ARefusedLockUndoesTheWholeRun) {
     EXPECT_TRUE(colleague.row("aopozice", {{"id", 801}}).tryLock());
 }
 
+TEST_P(BookingLabour, AFailedCommitIsOnlyLoggedAndChangesNothing) {
+    open(kTarnis60, sample::kFiledOrder);
+    tick("SP060", false);
+    tick("MO010", true);
+    const QStringList before = snapshot();
+    faults().watchOnly("aopozice");
+    faults().failAt(1);
+
+    EXPECT_FALSE(inspection->vykazat());
+    EXPECT_THAT(desktop.takeTexts(), testing::IsEmpty());
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(colleague.snapshot(), before);
+    EXPECT_THAT(states(inspection->labour).first(2), ElementsAre("zrušit", "vykázat"));
+    EXPECT_TRUE(inspection->vykazat());
+}
+
 TEST_P(BookingLabour, DoesNotRepeatWhatAColleagueBookedMeanwhile) {
     open(kTarnis30);
     ASSERT_TRUE(colleague.open(kTarnis30).vykazat());

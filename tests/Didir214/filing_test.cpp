@@ -62,6 +62,21 @@ TEST_P(FilingAndRemoving, RemovalTakesOnlyTheInspectionsLinesOrNothing) {
     EXPECT_EQ(result(), Result::kRemoved);
 }
 
+TEST_P(FilingAndRemoving, AFailedRemovalSaysSoAndKeepsTheInspection) {
+    open(kTarnis60, sample::kFiledOrder);
+    const QStringList before = snapshot();
+    faults().watchOnly("aozak");
+    faults().failAt(1);
+
+    EXPECT_FALSE(inspection->zrusit_prohlidku());
+    EXPECT_TRUE(desktop.takeTexts().join('|').startsWith("Došlo ke konfliktu při pokusu o zrušení prohlídky"));
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(colleague.snapshot(), before);
+    EXPECT_TRUE(order.isFiled());
+    EXPECT_EQ(result(), Result::kNothing);
+}
+
 class FilingButton : public testing::Test, public Advisor {};
 
 TEST_F(FilingButton, AsksAboutThePagesThatHavePendingTicks) {
@@ -97,6 +112,21 @@ TEST_F(FilingButton, KeepsTheInspectionWhenItsLabourCannotBeCancelled) {
     EXPECT_EQ(desktop.takeTexts().last(), "Prohlídka nebyla vyřazena ze zakázky Z260103.   ");
     EXPECT_TRUE(order.isFiled());
     EXPECT_EQ(result(), Result::kNothing);
+}
+
+TEST_F(FilingButton, BookingFilesTheInspectionOrSaysThatItDidNot) {
+    Advisor colleague(folder());
+    colleague.row("aozak", {{"czak", sample::kOrdinaryOrder}}).lock();
+    open(kTarnis30);
+    actions().cmdVykazat();
+
+    const Message box = desktop.messages.back();
+    EXPECT_EQ(box.text, "Prohlídka NEbyla zařazena do zakázky Z260101.   ");
+    EXPECT_EQ(box.icon, Icon::Warning);
+    EXPECT_EQ(box.timeout, std::chrono::seconds(5));
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_EQ(own("aopozice").size(), 4u);
+    EXPECT_FALSE(order.isFiled());
 }
 
 TEST_F(FilingButton, WarnsAtTheFourthInspectionOfAVehicle) {

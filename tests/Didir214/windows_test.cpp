@@ -300,6 +300,30 @@ TEST_F(InspectionWindows, PricesSettingsAndFluidsCanBeChanged) {
               (Record{{"cenypol", 2}, {"cenymat", 1}, {"predvykaz", 1}, {"predrezer", 0}, {"tiskceny", 1}}));
 }
 
+TEST_F(InspectionWindows, WhatAColleagueHoldsLockedStaysAsItWas) {
+    Advisor colleague(folder());
+    colleague.open(kTarnis60);
+    colleague.row(kFluidsTable, {{"objcis", kOil}}).lock();
+    colleague.table(InspectionSettings::kAlias).lock();
+    session().settings().lockWait = {};
+    runProposed(sample::kOrdinaryOrder, [&](Form& form) {
+        const WhenShown fluids("frmNaplne", [](Form& inner) {
+            pressKey(Qt::Key_Down);
+            typeText("x");
+            click(inner, "cmdExit");
+        });
+        click(form, "cmdNaplne");
+        EXPECT_EQ(cellText(showPage(form, 3), 1, 3), kOil);
+        EXPECT_EQ(takeErrors().size() + desktop.takeTexts().size(), 1u);
+
+        choose(member(form, "opgZahrnout"), "vše");
+        click(form, "cmdNavrat");
+    });
+    EXPECT_THAT(desktop.takeTexts(), testing::IsEmpty());
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_EQ(colleague.inspection->settings.value("cenypol"), InspectionSettings::kTickedRows);
+}
+
 TEST_F(InspectionWindows, WithoutAJobOrderNothingCanBeWritten) {
     selectOrder(sample::kFiledOrder);
     const WhenShown chooser(kChooser, [](Form& form) {
