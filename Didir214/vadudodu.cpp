@@ -15,8 +15,7 @@ bool vadudodu(Context& context, const QString& tcVIN, JobOrder* toCusZakazka, st
                               .timeout = kResultTimeout});
         return false;
     }
-    if (context.goApp && context.goApp->oProhlidka)
-        context.goApp->oProhlidka->iAkce = HostApplication::InspectionResult::kNothing;
+    OpenOrder(context, toCusZakazka).setResult(HostApplication::InspectionResult::kNothing);
 
     const KeepSelection selection(context.session);
     if (Didir214(context).aktualizuj_naplne())

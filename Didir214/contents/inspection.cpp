@@ -80,6 +80,7 @@ std::unique_ptr<Inspection> Inspection::open(const InspectionCatalogue& catalogu
     std::unique_ptr<Inspection> inspection(
         new Inspection(catalogue, order, p_id, *sklad_id, std::move(tables)));
     closeStaff.dismiss();
+    inspection->tables_->own(session.cursor(kBranchTable));  // ours to close, whoever opened it
     return inspection;
 }
 

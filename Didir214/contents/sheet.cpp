@@ -1,6 +1,7 @@
 #include "Didir214/contents/sheet.h"
 
 #include "platform/values/text.h"
+#include "programs/texts/letters.h"
 
 namespace dms {
 namespace {
@@ -59,14 +60,8 @@ private:
 };
 
 /// The job order's number between the start and stop characters, in the characters that the code has.
-QString barCodeText(QString czak) {
-    const QString lacking = "ÁČĎÉĚÍŇŘŠŤÚÝŽ_";
-    const QString substitutes = "ACDEEINRSTUYZ-";
-    for (QChar& character : czak) {
-        if (const qsizetype place = lacking.indexOf(character); place >= 0)
-            character = substitutes[place];
-    }
-    return "*ZK" + czak + "*";
+QString barCodeText(const QString& czak) {
+    return "*ZK" + replaceLetters(czak, u"ÁČĎÉĚÍŇŘŠŤÚÝŽ_", u"ACDEEINRSTUYZ-") + "*";
 }
 
 }  // namespace

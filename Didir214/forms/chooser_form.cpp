@@ -93,6 +93,9 @@ QLayout* frmSeznamProhlidek214::createHeading() {
 
 QLayout* frmSeznamProhlidek214::createSearch() {
     auto* row = new QHBoxLayout;
+    auto* lblProhlidka = new Label(this, "lblProhlidka", "Prohlídka:");  // heads the list below
+    lblProhlidka->setBold(true);
+    row->addWidget(lblProhlidka, 1);
     row->addWidget(new Label(this, "lblHledat", "Hledat:"));
     txtHledat_ = new TextBox(this, "txtHledat");
     txtHledat_->setPicture("@!");
@@ -120,10 +123,9 @@ void frmSeznamProhlidek214::createList() {
 
 QLayout* frmSeznamProhlidek214::createFooter() {
     auto* row = new QHBoxLayout;
-    auto* lblProhlidka = new Label(this, "lblProhlidka", "Prohlídka:");
-    lblProhlidka->setBold(true);
-    row->addWidget(lblProhlidka);
-    row->addWidget(new Label(this, "lblKm", "Km:"));
+    auto* lblKm = new Label(this, "lblKm", "Km:");
+    lblKm->setBold(true);
+    row->addWidget(lblKm);
     cmbKm_ = new ComboBox(this, "cmbKm");
     cmbKm_->setMinimumContentsLength(10);
     cmbKm_->onChange = [this] { choice_->chooseStep(cmbKm_->value().number().toInt()); };

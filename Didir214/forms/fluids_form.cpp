@@ -9,12 +9,12 @@ namespace dms {
 
 void frmNaplne214::createMembers() {
     setWindowTitle("Provozní náplně");
+    setWindowFlags(kCloseButtonOnly);
     auto* heading =
         new Label(this, "lblNadpis", "Doplňte používané objednací číslo, pokud se liší od předepsaného");
     emphasise(*heading, 1.1);
     grdNaplne_ = new Grid(this, "grdNaplne");
-    grd_nastav_sloupce();
-    grdNaplne_->onAfterRowColChange = grdNaplne_->onLostFocus = [this] { writeCell(); };
+    grd_nastav_vlastnosti();
     auto* cmdExit = addPictureButton(this, "cmdExit", " Návrat", "navrat.bmp", [this] { release(); });
     cmdExit->setToolTip("Ukončení práce s formulářem");
     setCancelButton(cmdExit);
@@ -24,6 +24,11 @@ void frmNaplne214::createMembers() {
     layout->addWidget(grdNaplne_, 1);
     layout->addWidget(cmdExit, 0, Qt::AlignRight);
     resize(700, 400);
+}
+
+void frmNaplne214::grd_nastav_vlastnosti() {
+    grdNaplne_->onAfterRowColChange = grdNaplne_->onLostFocus = [this] { writeCell(); };
+    grd_nastav_sloupce();
 }
 
 void frmNaplne214::grd_nastav_sloupce() {
@@ -37,13 +42,17 @@ void frmNaplne214::grd_nastav_sloupce() {
         column->movable = column->resizable = false;
 }
 
-bool frmNaplne214::Init() {
+void frmNaplne214::grd_nastav_zdroj() {
     Cursor& fluids = session().select(kFluidsTable);
     // The grid writes with every key. Other workstations must not reserve under a half-typed number.
     fluids.setBuffering(Buffering::PessimisticRow);
     fluids.setOrder({"objcis"});
     fluids.first();
     grdNaplne_->setRecordSource(kFluidsTable);
+}
+
+bool frmNaplne214::Init() {
+    grd_nastav_zdroj();
     grdNaplne_->focusColumn(grdNaplne_->column(2));
     return true;
 }

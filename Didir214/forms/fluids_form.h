@@ -16,8 +16,11 @@ protected:
     void Destroy() override;
 
 private:
-    /// Sets up the grid's columns.
+    /// Sets up the grid, and then its columns.
+    void grd_nastav_vlastnosti();
     void grd_nastav_sloupce();
+    /// Binds the grid to the fluids, in the order of their prescribed numbers.
+    void grd_nastav_zdroj();
     void writeCell();
 
     Grid* grdNaplne_ = nullptr;

@@ -38,6 +38,11 @@ void OrderList::mark(const Record& marks) {
     rows().set("akce", stateText(rows()));
 }
 
+void OrderList::napln_vsechny_akce() {
+    visitRows([this](const Row&) { mark(); });
+    rows().first();
+}
+
 Decimal OrderList::total(bool allRows) const {
     Decimal sum;
     rows().forEach([&](const Row& row) {
@@ -48,11 +53,11 @@ Decimal OrderList::total(bool allRows) const {
 }
 
 void OrderList::setTicks(bool ticked, const RowPredicate& which) {
-    visitRows([&](const Row& row) {
+    visitRows([&](Cursor& row) {
         if (!which || which(row))
-            mark({{"provest", ticked}});
+            row.set("provest", ticked);
     });
-    rows().first();
+    napln_vsechny_akce();
 }
 
 }  // namespace dms

@@ -54,6 +54,8 @@ public:
     void untickEverything();
     /// Changes the current row, and sets its state text from its marks.
     void mark(const Record& marks = {});
+    /// Sets the state text of every row, and goes to the first.
+    void napln_vsechny_akce();
     /// The price without VAT of all rows, or of the ticked ones.
     Decimal total(bool allRows) const;
 

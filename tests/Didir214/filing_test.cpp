@@ -69,7 +69,8 @@ TEST_P(FilingAndRemoving, AFailedRemovalSaysSoAndKeepsTheInspection) {
     faults().failAt(1);
 
     EXPECT_FALSE(inspection->zrusit_prohlidku());
-    EXPECT_TRUE(desktop.takeTexts().join('|').startsWith("Došlo ke konfliktu při pokusu o zrušení prohlídky"));
+    EXPECT_TRUE(
+        desktop.takeTexts().join('|').startsWith("Došlo ke konfliktu při pokusu o zrušení prohlídky"));
     EXPECT_EQ(takeErrors().size(), 1u);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(colleague.snapshot(), before);
