@@ -85,6 +85,7 @@ Workshop::Workshop(const WorkshopFolders& folders, FileSystem& files, Desktop& d
     m.context.printers = &m.printers;
     m.variables.gcUserPath = m.goQV.cfl_appdata;
     m.variables.glVyvoj = m.goQV.lDevMode;
+    m.variables.messageServiceHost = m.settings.text("mail/message_service");
     m.variables.goAp = m.goQV.vat;
     m.goApp.podpory_zapis_log = std::bind_front(&SupportLog::hostEvent, SupportLog(m.context));
     m.session.settings().formats.decimalPoint = u',';

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/os/named_mutex.h"
+#include "platform/suite/messages.h"
 #include "platform/suite/signature.h"
 #include "platform/suite/support_program.h"
 #include "platform/tables/data_session.h"
@@ -69,6 +70,19 @@ public:
         QString owner;  ///< empty: a random one
         QString user;   ///< empty: the file opens without a password
     } exportPasswords;
+
+    // What the mail component reads. The message form adds those that a host lacks.
+    struct Proxy {
+        int n_Rezim = 0;  ///< mode
+    };
+    std::optional<Proxy> o_Proxy;
+    std::optional<QString> c_pm_url_1;  ///< address of the maker's message service
+    std::optional<QString> cworksid;    ///< workstation id
+    std::optional<QString> sta_jmeno;   ///< workstation name
+    std::optional<int> i_sqlversions;   ///< 0: the host has no SQL edition
+
+    /// Send SMS: the host sends the message and files it in `smsarch`.
+    std::function<void(SmsRequest& request)> Poslisms;
 
     /// The VAT rate, in per cent, of a VAT type.
     virtual Decimal ats_dph(int vatType) const = 0;
@@ -202,6 +216,15 @@ public:
     Decimal npercent;
 };
 
+/// `loIni`: the settings of the payroll host.
+struct PayrollSettings {
+    bool ini_omrix = false;  ///< it runs inside the product family
+    QString ini_mzd_em;      ///< the sender of its e-mail
+    QString ini_firma1;      ///< the firm's name
+    Decimal ini_ico;         ///< its company identification number
+    QString ini_dic;         ///< its tax identification number
+};
+
 /// Loose values that a host may set, and the objects that procedures make on first use and share.
 struct HostVariables {
     QString gcUserPath;    ///< the user's folder, for a host without goQV
@@ -209,6 +232,11 @@ struct HostVariables {
     /// Whether the print dialog sends without showing the message form; each send makes it true. Absent: only
     /// its automatic mode does.
     std::optional<bool> glSend;
+    QString messageServiceHost = "localhost";  ///< for a `goQV` that lacks `c_pm_url_1`
+    std::optional<PayrollSettings> loIni;
+    QString ini_datasp;   ///< the payroll host's data folder
+    int gn_id = 0;        ///< its user id
+    QString lcSta_jmeno;  ///< its workstation name
     /// Gives a calculator starter to a form that has none; empty in a host without the calculator.
     std::function<void(Form&)> addCalculator;
     std::shared_ptr<cfrmcalc> goCalc;  ///< the one calculator, from its first use

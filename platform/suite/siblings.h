@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/suite/messages.h"
 #include "platform/suite/signature.h"
 #include "platform/suite/support_program.h"
 #include "platform/tables/data_session.h"
@@ -86,6 +87,7 @@ public:
     virtual std::unique_ptr<frmKomunik007> createImporterExchange(Context& context) = 0;
     virtual std::unique_ptr<comm_datatools> createDataTools(Context& context) = 0;
     virtual std::unique_ptr<comm_signature> createSignature(Context&) { return nullptr; }
+    virtual std::unique_ptr<send_email> createMail(Context&) { return nullptr; }
 
     // These two outlive any one data session, and get theirs with each call.
     virtual std::unique_ptr<opodpory> createSupport(Context& context) = 0;

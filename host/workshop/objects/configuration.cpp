@@ -2,6 +2,7 @@
 
 #include "host/workshop/lock_file.h"
 #include "host/workshop/objects/error_log.h"
+#include "host/workshop/objects/sms_service.h"
 #include "platform/os/paths.h"
 #include "platform/tables/guards.h"
 
@@ -31,6 +32,7 @@ WorkshopConfiguration::WorkshopConfiguration(const Context& context, const Works
     setFolders(workstation);
     readSettings();
     upp_posQV = [this](int item) { return upp_pos(0, 0, 0, item) != Right::None; };
+    Poslisms = [this](const SmsRequest& request) { archiveSms(context_, request); };
 }
 
 int WorkshopConfiguration::occupyWorkstation() {

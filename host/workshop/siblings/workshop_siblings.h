@@ -17,6 +17,7 @@ public:
     std::unique_ptr<frmKomunik007> createImporterExchange(Context& context) override;
     std::unique_ptr<comm_datatools> createDataTools(Context& context) override;
     std::unique_ptr<comm_signature> createSignature(Context& context) override;
+    std::unique_ptr<send_email> createMail(Context& context) override;
     std::unique_ptr<opodpory> createSupport(Context& context) override;
     std::unique_ptr<sql_connection> createSqlConnection(Context& context) override;
 

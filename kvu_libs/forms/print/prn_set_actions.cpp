@@ -6,6 +6,7 @@
 #include "kvu_libs/forms/print/prn_set.h"
 #include "kvu_libs/forms/print/rules/output_files.h"
 #include "kvu_libs/forms/print/rules/signing.h"
+#include "kvu_libs/forms/send/frmsend_mess.h"
 
 namespace dms {
 namespace {
@@ -86,7 +87,18 @@ void prn_set::send() {
                                 .title = text("KVU54"),
                                 .icon = Icon::Warning});
     } else {
-        throw Error(kOperationFailed, "Odesílání zpráv není v této instalaci k dispozici.");
+        std::optional<bool>& glSend = context().variables.glSend;
+        const bool silent = glSend.value_or(loPrn_.lnZpus == PrintParameters::kSendAtOnce);
+        runForm<frmsend_mess>(context(), MessageParameters{.loForm = this,
+                                                           .lcKontakt = loPrn_.lcEmail,
+                                                           .lcText = loPrn_.lcHeader,
+                                                           .lcHeader = loPrn_.lcHeader,
+                                                           .lcFile = result->lcFile,
+                                                           .llTichy = silent,
+                                                           .lnSendZpus = loPrn_.lnSendZpus,
+                                                           .lcSender = loPrn_.lcSender});
+        if (glSend)
+            glSend = true;
     }
     finishAction();
 }
