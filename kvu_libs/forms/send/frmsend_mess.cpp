@@ -34,7 +34,8 @@ bool frmsend_mess::Load() {
     settings.formats.dates = Formats::Dates::German;
     settings.formats.century = true;
 
-    if (HostConfiguration* goQV = context().goQV; goQV && !goQV->i_sqlversions && isStandalonePayroll(context()))
+    if (HostConfiguration* goQV = context().goQV;
+        goQV && !goQV->i_sqlversions && isStandalonePayroll(context()))
         goQV->i_sqlversions = 0;
     archive_.emplace(context());
     return true;

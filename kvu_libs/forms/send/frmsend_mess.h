@@ -11,7 +11,8 @@ namespace dms {
 
 /// The message form: sends a short text as an SMS, or as an e-mail with a file attached.
 ///
-///     runForm<frmsend_mess>(context(), MessageParameters{.loForm = this, .lcKontakt = phone, .lcText = text});
+///     runForm<frmsend_mess>(context(), MessageParameters{.loForm = this, .lcKontakt = phone, .lcText =
+///     text});
 ///
 /// A silent message is sent by Init, which then refuses the form. Send and Cancel only hide it.
 class frmsend_mess : public Form {
@@ -43,7 +44,7 @@ private:
     QLayout* createButtons();
     void place();
 
-    bool isSms() const { return opgTyp->value().number() == MessageParameters::kSms; }
+    bool isSms() const { return opgTyp->value().number().toInt() == MessageParameters::kSms; }
     void applyMode();
     void showCheckText(const QString& checkText);
     void showHistory(bool shown);

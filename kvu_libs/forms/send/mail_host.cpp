@@ -48,7 +48,7 @@ void addMissingMembers(Context& context) {
     HostConfiguration& goQV = context.configuration();
     const HostVariables& variables = context.variables;
     if (!goQV.o_Proxy)
-        goQV.o_Proxy.emplace();
+        goQV.o_Proxy = HostConfiguration::Proxy{};
     if (goQV.uzi_id == 0 && isStandalonePayroll(context))
         goQV.uzi_id = variables.gn_id;
     if (!goQV.c_pm_url_1)

@@ -12,8 +12,8 @@ bool isStandalonePayroll(const Context& context);
 bool sendsAsPayrollProgram(const Context& context);
 
 /// Gives `goQV` the members that the mail component reads, then runs `send` and gives its answer. Those
-/// members stay; the data root, which lies two levels higher meanwhile for a standalone payroll program, is put
-/// back, and `lDevMode` ends as the host's `glVyvoj`.
+/// members stay; the data root, which lies two levels higher meanwhile for a standalone payroll program, is
+/// put back, and `lDevMode` ends as the host's `glVyvoj`.
 bool whileHostServesMail(Context& context, const std::function<bool()>& send);
 
 /// Makes a new system folder: the request folder, and `system.dbc` with the firm of the payroll settings. It

@@ -19,7 +19,8 @@ bool beginsWithNonZeroNumber(QString number) {
 MailMessage mailOf(const Context& context, const MessageParameters& message) {
     const HostConfiguration& goQV = context.configuration();
     return {
-        .cSender = trim(sendsAsPayrollProgram(context) ? context.variables.loIni->ini_mzd_em : message.lcSender),
+        .cSender =
+            trim(sendsAsPayrollProgram(context) ? context.variables.loIni->ini_mzd_em : message.lcSender),
         .cRecipient = trim(message.lcKontakt),
         .cCopy = trim(message.lcCopy),
         .cSubject = trim(message.lcHeader).isEmpty() ? "Oznámení o rezervaci zboží" : message.lcHeader,

@@ -121,7 +121,8 @@ OutgoingMail composeMail(const MailMessage& message, FileSystem& files, const QD
         for (const Mailbox& mailbox : *list)
             mail.recipients << mailbox.address;
     }
-    const QByteArray id = QUuid::createUuid().toByteArray(QUuid::Id128) + from.address.mid(from.address.indexOf('@'));
+    const QByteArray id =
+        QUuid::createUuid().toByteArray(QUuid::Id128) + from.address.mid(from.address.indexOf('@'));
     mail.content = "Date: " + now.toString(Qt::RFC2822Date).toLatin1() + "\r\nMessage-ID: <" + id + ">\r\n" +
                    addressHeader("From", {from}) + addressHeader("To", to) + addressHeader("Cc", copy) +
                    "Subject: " + encodedWords(message.cSubject) + "\r\nMIME-Version: 1.0\r\n" +

@@ -12,9 +12,9 @@ struct OutgoingMail {
     QByteArray content;         ///< headers and MIME body, in seven bits
 };
 
-/// An address is `name@domain` or `Name <name@domain>`; several recipients stand between commas or semicolons.
-/// Throws kInvalidArgument for a missing or malformed address and for a line break in an address or the
-/// subject, and whatever reading the attachment throws.
+/// An address is `name@domain` or `Name <name@domain>`; several recipients stand between commas or
+/// semicolons. Throws kInvalidArgument for a missing or malformed address and for a line break in an address
+/// or the subject, and whatever reading the attachment throws.
 OutgoingMail composeMail(const MailMessage& message, FileSystem& files, const QDateTime& now);
 
 }  // namespace dms

@@ -39,8 +39,9 @@ QString reasonOf(CURLcode result, long reply) {
         case CURLE_LOGIN_DENIED:
             return "odmítl přihlášení";
         default:
-            return reply >= kFirstRefusalCode ? QString("zprávu odmítl (kód %1)").arg(reply)
-                                              : QString("zprávu nepřijal (%1)").arg(curl_easy_strerror(result));
+            return reply >= kFirstRefusalCode
+                       ? QString("zprávu odmítl (kód %1)").arg(reply)
+                       : QString("zprávu nepřijal (%1)").arg(curl_easy_strerror(result));
     }
 }
 
@@ -55,8 +56,9 @@ public:
     template <class Setting>
     void set(CURLoption option, Setting setting) {
         if (const CURLcode result = curl_easy_setopt(curl_.get(), option, setting); result != CURLE_OK)
-            throw Error(kOperationFailed,
-                        QString("Spojení s poštovním serverem nelze nastavit (%1).").arg(curl_easy_strerror(result)));
+            throw Error(
+                kOperationFailed,
+                QString("Spojení s poštovním serverem nelze nastavit (%1).").arg(curl_easy_strerror(result)));
     }
 
     void run(const QString& host) {
@@ -65,7 +67,8 @@ public:
             return;
         long reply = 0;
         curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &reply);
-        throw Error(kOperationFailed, QString("Poštovní server %1 %2.").arg(host, reasonOf(result, reply)), host);
+        throw Error(kOperationFailed, QString("Poštovní server %1 %2.").arg(host, reasonOf(result, reply)),
+                    host);
     }
 
 private:

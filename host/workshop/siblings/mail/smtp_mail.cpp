@@ -17,7 +17,8 @@ public:
             MailMessage message = oMessage;
             if (message.cSender.isEmpty())
                 message.cSender = settings_.text("mail/sender");
-            deliverMail(target, composeMail(message, context_.files(), context_.clock.now()), context_.desktop);
+            deliverMail(target, composeMail(message, context_.files(), context_.clock.now()),
+                        context_.desktop);
             return kSent;
         } catch (const Error& error) {
             cErrorMessage = error.text();
@@ -34,7 +35,8 @@ private:
             return SmtpServer::Security::Tls;
         if (name == "none")
             return SmtpServer::Security::None;
-        throw Error(kInvalidArgument, "Nastavení mail/security v souboru host.ini musí být starttls, tls nebo none.");
+        throw Error(kInvalidArgument,
+                    "Nastavení mail/security v souboru host.ini musí být starttls, tls nebo none.");
     }
 
     SmtpServer server() const {

@@ -66,7 +66,8 @@ protected:
         goQV.cfn_dataroot = home + "data/firma/";
         goQV.cfn_systemroot.clear();
         goQV.uzi_id = 0;
-        context().variables.loIni = {false, " mzdy@firma.example ", "Pekařství Klásky", 12345678, "CZ12345678"};
+        context().variables.loIni = {false, " mzdy@firma.example ", "Pekařství Klásky", 12345678,
+                                     "CZ12345678"};
         context().variables.ini_datasp = home + "  ";
         context().variables.gn_id = 7;
         return home;
@@ -80,7 +81,9 @@ private:
 };
 
 TEST_F(MessageForm, ChecksMobileNumbers) {
-    const auto fault = [&](const char* key) { return context().text("10630929") + ' ' + context().text(key); };
+    const auto fault = [&](const char* key) {
+        return context().text("10630929") + ' ' + context().text(key);
+    };
     const std::pair<QString, QString> cases[] = {
         {"  ", context().text("10630933")},
         {"600 000 10", fault("10630930")},
@@ -127,7 +130,8 @@ TEST_F(MessageForm, FollowsTheContactAndTheChosenMode) {
 }
 
 TEST_F(MessageForm, ShowsSentMessagesInTheHistoryNewestFirst) {
-    archive().insert({{"sms_cmob", "700000001"}, {"uzi_id", 99}, {"sms_tode", clock.now()}, {"sms_text", "Stará"}});
+    archive().insert(
+        {{"sms_cmob", "700000001"}, {"uzi_id", 99}, {"sms_tode", clock.now()}, {"sms_text", "Stará"}});
     archive().insert({{"sms_cmob", "700000001"}, {"sms_text", "Smazaná"}});
     archive().remove();
     archive().insert({{"sms_cmob", "700000002"}, {"sms_text", "Cizí"}});

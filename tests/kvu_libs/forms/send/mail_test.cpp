@@ -138,7 +138,8 @@ TEST_F(Mail, ReachesEveryRecipientWithItsTextAndFileIntact) {
               "");
 
     auto mail = takeMail();
-    EXPECT_EQ(mail["envelope"], "servis@dilna.example a@posta.example b@xn--hky-ela4t.example c@posta.example");
+    EXPECT_EQ(mail["envelope"],
+              "servis@dilna.example a@posta.example b@xn--hky-ela4t.example c@posta.example");
     EXPECT_EQ(mail["cc"], "c@posta.example");
     EXPECT_EQ(mail["body"], "První\r\n.\r\nTřetí");
     EXPECT_EQ(mail["attachment"], "Účet \"7\".pdf application/pdf");
