@@ -76,6 +76,8 @@ TEST_F(Damage, IsReportedWithTheFileAndChangesNothing) {
     } cases[] = {
         {"empty", "parts.dbf", kNotATable, [](QByteArray& b) { b.clear(); }},
         {"other kind of file", "parts.dbf", kNotATable, [](QByteArray& b) { b.fill('x'); }},
+        {"other kind of file, with a writer's mark by chance", "parts.dbf", kNotATable,
+         [](QByteArray& b) { b.fill(0)[16] = '\xA5'; }},
         {"cut in the header", "parts.dbf", kTableDamaged, [](QByteArray& b) { b.truncate(70); }},
         {"cut in the rows", "parts.dbf", kTableDamaged, [](QByteArray& b) { b.chop(5); }},
         {"row count", "parts.dbf", kTableDamaged, [](QByteArray& b) { putWord(b, 4, 0xFFFFFFFF); }},

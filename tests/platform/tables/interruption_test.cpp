@@ -206,5 +206,77 @@ TEST_P(Interruption, AKillLeavesTheStateBeforeOrAfter) {
 INSTANTIATE_TEST_SUITE_P(, Interruption, testing::ValuesIn(kScenarios),
                          [](const auto& info) { return info.param.name; });
 
+/// Lets another user in just before it opens a marker.
+class OvertakenFileSystem : public FileSystem {
+public:
+    using FileSystem::FileSystem;
+
+    std::unique_ptr<File> open(const QString& path, FileMode mode) override {
+        if (path.endsWith(".commit"))
+            overtake();
+        return FileSystem::open(path, mode);
+    }
+
+    std::function<void()> overtake;
+};
+
+class Recovery : public TablesTest {
+protected:
+    Recovery() {
+        createParts("A");
+        mine.close("parts");
+        DataSession(engine).createTable("moves", partsDefinition());
+    }
+
+    bool diesAt(int write, const std::function<void()>& work) {
+        return FaultyFileSystem::kExitCode == exitCodeOf(startProcess([&] {
+                   files.exitAt(write);
+                   work();
+               }));
+    }
+
+    /// Gives the path of the marker that is left.
+    QString dieHalfwayThroughACommit() {
+        constexpr int kWhileApplying = 12;
+        EXPECT_TRUE(diesAt(kWhileApplying, [&] {
+            Cursor& parts = mine.open("parts");
+            Cursor& moves = mine.open("moves");
+            inTransaction(parts, Transaction::Kind::Rows, [&] { book(parts, moves); });
+        }));
+        const QStringList markers = files.files(".", "*.commit");
+        EXPECT_EQ(markers.size(), 1);
+        return folder / markers.value(0);
+    }
+
+    void expectUndone() {
+        EXPECT_EQ(codes(DataSession(engine).open("parts")), "A");
+        EXPECT_EQ(codes(DataSession(engine).open("moves")), "");
+    }
+};
+
+TEST_F(Recovery, ASecondAttemptBearsWithAMarkerThatGoesMeanwhile) {
+    OvertakenFileSystem overtaken(folder.path());
+    overtaken.overtake = [&] { DataSession(engine).open("moves"); };
+    TableEngine user(overtaken);
+    bool died = true;
+    for (int write = 1; died && !HasFailure(); ++write) {
+        SCOPED_TRACE(write);
+        dieHalfwayThroughACommit();
+        died = diesAt(write, [&] { mine.open("parts"); });
+        DataSession(user).open("parts");
+        expectUndone();
+    }
+}
+
+TEST_F(Recovery, AMarkerOutOfReachDoesNotPassForOneThatIsGone) {
+    const QString marker = dieHalfwayThroughACommit();
+    files.rename(marker, "away");
+    ASSERT_TRUE(QFile::link(marker, marker));  // a loop, which fails every look at it
+    EXPECT_NE(errorNumberOf([&] { mine.open("moves"); }), 0);
+
+    files.rename("away", marker);
+    expectUndone();
+}
+
 }  // namespace
 }  // namespace dms
