@@ -49,25 +49,28 @@ std::vector<Error> Claims::changeRows() {
     const ClaimsByPart claims = collect();
     RecordIds ids(context);
     std::vector<Error> errors;
+    const auto attempt = [&](const auto& change) {
+        try {
+            change();
+        } catch (const Error& error) {
+            errors.push_back(error);
+        }
+    };
     list_.visitRows([&](const Row& row) {
         if (MaterialList::isToCancel(row)) {
-            for (const RecordNumber claim : claims.values(partOf(row))) {
-                skkobjed_.goTo(claim);
-                skkobjed_.remove();
-                skkobjed_.commit();
-            }
-            list_.mark({{"provedeno", false}, {"dispo", row.number("skusy")}});  // it can be ticked again
+            attempt([&] {
+                remove(claims.values(partOf(row)));
+                list_.mark({{"provedeno", false}, {"dispo", row.number("skusy")}});  // it can be ticked again
+            });
         } else if (MaterialList::isToAdd(row) && claims.contains(partOf(row))) {
             list_.mark({{"provedeno", true}});  // by another user, since the list was read
         } else if (MaterialList::isToAdd(row) && row.number("skusy") > 0) {
             const Record claim = newClaim(row, discounts.get());
-            try {
+            attempt([&] {
                 write(claim, ids);
                 list_.mark({{"provedeno", true},
                             {"dispo", InspectionStock::available(stock_.item(row.text("sjkpov")))}});
-            } catch (const Error& error) {
-                errors.push_back(error);
-            }
+            });
         }
     });
     return errors;
@@ -106,6 +109,17 @@ void Claims::write(Record claim, RecordIds& ids) const {
     Transaction transaction(skkobjed_.session());
     skkobjed_.insert(claim);
     skkobjed_.commit();
+    transaction.commit();
+}
+
+/// In a transaction, so that a deletion which fails does not stay behind in the host's buffer.
+void Claims::remove(const QList<RecordNumber>& claims) const {
+    Transaction transaction(skkobjed_.session());
+    for (const RecordNumber claim : claims) {
+        skkobjed_.goTo(claim);
+        skkobjed_.remove();
+        skkobjed_.commit();
+    }
     transaction.commit();
 }
 

@@ -14,7 +14,7 @@ public:
     /// Claimed: reads the state of every row. With `pretick`, the rows that are not claimed are ticked too.
     void narokovano(bool pretick);
     /// Claim: claims the ticked rows and deletes the claims of the unticked ones. False when a claim could
-    /// not be written; the user has been told, and the other rows are done.
+    /// not be written or deleted; the user has been told, and the other rows are done.
     bool narokovat();
 
 private:
@@ -25,6 +25,7 @@ private:
     QString partOf(const Row& row) const;
     Record newClaim(const Row& row, zak_slevy* discounts) const;
     void write(Record claim, RecordIds& ids) const;
+    void remove(const QList<RecordNumber>& claims) const;
 
     const OpenOrder& order_;
     const InspectionStock& stock_;

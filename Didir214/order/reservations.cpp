@@ -126,9 +126,10 @@ bool Reservations::cancel(const Row& row, Run& run) const {
 
 /// `tick` is what the user asked for; without it the tick follows from the tables.
 void Reservations::readState(const Row& row, std::optional<bool> tick, bool pretick) {
-    const Cursor& item = stock_.item(row.text("sjkpov"));
+    Cursor& item = stock_.item(row.text("sjkpov"));
     if (item.atEnd())
         return;
+    const bool sound = addsUpWithoutLock(item);
     const Decimal needed = row.number("skusy");
     const Decimal available = InspectionStock::available(item);
     if (order_.exists() && issuedToOrder(item) >= needed) {
@@ -136,7 +137,6 @@ void Reservations::readState(const Row& row, std::optional<bool> tick, bool pret
         return;
     }
 
-    const bool sound = addsUp(item);
     const bool hasSome = order_.exists() && !order_.table(kReservations).findAll(keyOf(item), "czak").empty();
     list_.mark({{"provedeno", sound && hasSome && reservedForOrder(item) >= needed},
                 {"provest", sound && tick.value_or(hasSome || (pretick && available >= needed))},
@@ -165,9 +165,24 @@ Decimal Reservations::reservable(const Row& row, const Row& item) const {
     return missing > 0 && InspectionStock::available(item) >= missing ? missing : Decimal();
 }
 
+Decimal Reservations::reservedForAll(const Row& item) const {
+    return sumOf(order_.table(kReservations), "skusy", {{"poloz_id", item.value("poloz_id")}}, "POLOZ_ID");
+}
+
 bool Reservations::addsUp(const Row& item) const {
-    const Record ofItem{{"poloz_id", item.value("poloz_id")}};
-    return sumOf(order_.table(kReservations), "skusy", ofItem, "POLOZ_ID") == item.number("srezer");
+    return reservedForAll(item) == item.number("srezer");
+}
+
+/// Somebody may reserve between our reading the item and its reservations, so a difference counts only when
+/// a second look finds the same two figures.
+bool Reservations::addsUpWithoutLock(Cursor& item) const {
+    for (std::optional<std::pair<Decimal, Decimal>> before;; item.reload()) {
+        const std::pair figures(item.number("srezer"), reservedForAll(item));
+        if (figures.first == figures.second)
+            return true;
+        if (std::exchange(before, figures) == figures)
+            return false;
+    }
 }
 
 }  // namespace dms

@@ -37,9 +37,11 @@ private:
 
     Record keyOf(const Row& item) const;
     Decimal reservedForOrder(const Row& item) const;
+    Decimal reservedForAll(const Row& item) const;
     Decimal issuedToOrder(const Row& item) const;
     Decimal reservable(const Row& row, const Row& item) const;
     bool addsUp(const Row& item) const;
+    bool addsUpWithoutLock(Cursor& item) const;
 
     const OpenOrder& order_;
     const InspectionStock& stock_;

@@ -1,3 +1,4 @@
+#include "Didir214/order/reservations.h"
 #include "tests/Didir214/advisor.h"
 
 namespace dms {
@@ -46,6 +47,21 @@ TEST_P(Material, CountsWhatHappenedSinceTheListWasRead) {
     EXPECT_EQ(reserved(kOilFilter), 1);
     EXPECT_EQ(reserved(kAirFilter), 5);
     EXPECT_THAT(desktop.takeTexts(), testing::IsEmpty());
+}
+
+TEST_P(Material, AReservationMadeWhileTheListIsReadIsNoError) {
+    open(kTarnis30);
+    colleague.open(kTarnis30, "Z260109");
+    // A filter runs just after its row has been read.
+    bool interrupted = false;
+    table("sklad").setFilter(
+        [&](const Row&) { return std::exchange(interrupted, true) || colleague.inspection->rezervovat(); });
+    Reservations(order, InspectionStock(session(), sample::kMainWarehouse), inspection->material)
+        .rezervovano(true);
+    table("sklad").setFilter({});
+
+    inspection->material.rows().first();
+    expectFields(inspection->material.rows().record(), {{"akce", "rezervovat"}, {"dispo", 111}});
 }
 
 TEST_P(Material, ALockedItemOrReservationFailsAloneAndStaysAsItWas) {
@@ -114,6 +130,20 @@ TEST_P(Material, ACalculationClaimsWithoutTouchingTheStock) {
     ASSERT_TRUE(inspection->rezervovat());
     EXPECT_THAT(texts(colleague.rows("skkobjed"), "czak"), ElementsAre(sample::kCalculationOrder, "K260001"));
     EXPECT_EQ(inspection->material.count(MaterialList::canChangeTick), parts);
+}
+
+TEST_P(Material, ALockedClaimFailsAloneAndStaysAsItWas) {
+    ASSERT_TRUE(open(kTarnis30, sample::kCalculationOrder).rezervovat());
+    colleague.row("skkobjed", {{"czak", order.czak()}, {"sjkpov", kOil}}).lock();
+    inspection->material.untickAll();
+
+    EXPECT_FALSE(inspection->rezervovat());
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_EQ(desktop.takeTexts().size(), 1);
+    EXPECT_THAT(table("skkobjed").changedRows(), testing::IsEmpty());
+    EXPECT_THAT(texts(rows("skkobjed", {{"czak", order.czak()}, {"prohlidka", "TR16"}}), "sjkpov"),
+                ElementsAre(kOil));
+    EXPECT_THAT(states(inspection->material).first(2), ElementsAre("zrušit", "bez nárokování"));
 }
 
 }  // namespace
