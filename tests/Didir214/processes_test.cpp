@@ -1,9 +1,6 @@
 // Several workstations at once, each a process of its own.
 
-#include <set>
-#include <thread>
-
-#include "tests/Didir214/advisor.h"
+#include "tests/Didir214/workstation.h"
 
 namespace dms {
 namespace {
@@ -12,45 +9,13 @@ using namespace std::chrono_literals;
 
 constexpr int kProcesses = 8;
 
-/// Its waits take real time, so that the others get on meanwhile.
-class RealWaits : public TestClock {
-public:
-    void wait(std::chrono::milliseconds duration) override {
-        std::this_thread::sleep_for(duration);
-        TestClock::wait(duration);
-    }
-};
-
-void workOn(const QString& folder, const QString& czak, Buffering mode,
+void workOn(const QString& folder, const QString& czak, int process,
             const std::function<void(Inspection&, Advisor&)>& work) {
-    Advisor user(folder);
-    user.buffer(mode);
-    user.session().settings().lockWait = 60s;
-    user.call = user.selectOrder(czak);
-    RealWaits clock;
-    const Context& host = user.context();
-    Context context{host.session, clock,     host.desktop, host.siblings, host.variables,
-                    host.goLn,    host.goQV, host.goApp,   host.goEr};
-    OpenOrder order(context, &user.call.jobOrder);
-    const InspectionCatalogue catalogue(context.session);
-    work(*Inspection::open(catalogue, order, kTarnis30), user);
+    Workstation station(folder, process);
+    station.workOn(czak, kTarnis30, [&](Inspection& inspection) { work(inspection, station.user); });
 }
 
-Buffering bufferingOf(int process) {
-    return process % 2 ? Buffering::OptimisticTable : Buffering::None;
-}
-
-class Processes : public testing::Test, public Advisor {
-protected:
-    void expectUniqueIds() {
-        std::set<qint64> ids;
-        session().settings().hideDeleted = false;
-        for (const char* alias : {"aopozice", "aotext", "skrezer", "skkobjed"})
-            for (const Record& written : rows(alias))
-                EXPECT_TRUE(written.integer("id") > 0 && ids.insert(written.integer("id")).second) << alias;
-        session().settings().hideDeleted = true;
-    }
-};
+class Processes : public testing::Test, public Advisor {};
 
 TEST_F(Processes, ScarcePartsAreNeverOverReserved) {
     const std::pair<const char*, Decimal> scarce[] = {{kOil, 20}, {kOilFilter, 2}, {kAirFilter, 4}};
@@ -61,7 +26,7 @@ TEST_F(Processes, ScarcePartsAreNeverOverReserved) {
 
     // Two of the job orders are shared by two users.
     const auto exits = inOtherProcesses(kProcesses, [&](int process) {
-        workOn(folder(), QString("S%1").arg(process % 6), bufferingOf(process),
+        workOn(folder(), QString("S%1").arg(process % 6), process,
                [&](Inspection& work, Advisor& user) {
                    for (int round = 0; round <= 12; ++round) {
                        work.material.visitRows([&](const Row&) {
@@ -88,13 +53,13 @@ TEST_F(Processes, ScarcePartsAreNeverOverReserved) {
         EXPECT_LE(sum, item(part).number("skusy")) << part;
     }
     EXPECT_GT(table("skrezer").recordCount(), 50);
-    expectUniqueIds();
+    expectUniqueIds(*this);
 }
 
 TEST_F(Processes, OneJobOrderGetsEverythingOnce) {
     for (const char* czak : {sample::kOrdinaryOrder, sample::kCalculationOrder}) {
         const auto exits = inOtherProcesses(kProcesses, [&](int process) {
-            workOn(folder(), czak, bufferingOf(process), [](Inspection& work, Advisor& user) {
+            workOn(folder(), czak, process, [](Inspection& work, Advisor& user) {
                 work.labour.tickAll();
                 work.material.tickAll();
                 EXPECT_TRUE(work.vykazat());
@@ -113,7 +78,7 @@ TEST_F(Processes, OneJobOrderGetsEverythingOnce) {
         EXPECT_EQ(std::ssize(own("aotext")), 1 + inspection->operations.orderText().size());
         EXPECT_EQ(rows("zak_values", {{"rec_id", table("aozak").value("aozak_id")}}).size(), 1u);
     }
-    expectUniqueIds();
+    expectUniqueIds(*this);
 }
 
 TEST_F(Processes, AUserKilledAtAnyWriteLeavesTheItemSoundForOneWhoIsAtWork) {
@@ -141,7 +106,7 @@ TEST_F(Processes, AUserKilledAtAnyWriteLeavesTheItemSoundForOneWhoIsAtWork) {
         reserveOil(*this, false);
         ASSERT_TRUE(inspection->rezervovat());
     }
-    expectUniqueIds();
+    expectUniqueIds(*this);
 }
 
 TEST_F(Processes, LocksHeldByAnotherProcessStopEveryRunWithItsMessage) {
