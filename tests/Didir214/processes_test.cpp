@@ -26,17 +26,16 @@ TEST_F(Processes, ScarcePartsAreNeverOverReserved) {
 
     // Two of the job orders are shared by two users.
     const auto exits = inOtherProcesses(kProcesses, [&](int process) {
-        workOn(folder(), QString("S%1").arg(process % 6), process,
-               [&](Inspection& work, Advisor& user) {
-                   for (int round = 0; round <= 12; ++round) {
-                       work.material.visitRows([&](const Row&) {
-                           work.material.mark({{"provest", round % 2 == 0}});
-                       });
-                       EXPECT_TRUE(work.rezervovat());
-                       for (const auto& [part, stock] : scarce)
-                           EXPECT_LE(user.item(part).number("srezer"), stock);
-                   }
-               });
+        workOn(folder(), QString("S%1").arg(process % 6), process, [&](Inspection& work, Advisor& user) {
+            for (int round = 0; round <= 12; ++round) {
+                work.material.visitRows([&](const Row&) {
+                    work.material.mark({{"provest", round % 2 == 0}});
+                });
+                EXPECT_TRUE(work.rezervovat());
+                for (const auto& [part, stock] : scarce)
+                    EXPECT_LE(user.item(part).number("srezer"), stock);
+            }
+        });
     });
     EXPECT_EQ(exits, std::vector(kProcesses, 0));
 

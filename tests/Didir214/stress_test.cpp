@@ -39,7 +39,9 @@ struct Tally {
     std::atomic<bool> over;
     std::atomic<bool> failed;
 
-    bool isEnough() const { return std::ranges::all_of(events, [](int n) { return n >= kLeastOfEach; }); }
+    bool isEnough() const {
+        return std::ranges::all_of(events, [](int n) { return n >= kLeastOfEach; });
+    }
 };
 
 int below(int limit) {
@@ -77,7 +79,9 @@ std::optional<Event> act(Inspection& work, Advisor& user) {
     if (choice == 0) {
         // Every position, whatever the list knows of the job order by now.
         const bool wanted = work.labour.count(OrderList::isDone) == 0;
-        work.labour.visitRows([&](const Row&) { work.labour.mark({{"provest", wanted}, {"provedeno", !wanted}}); });
+        work.labour.visitRows([&](const Row&) {
+            work.labour.mark({{"provest", wanted}, {"provedeno", !wanted}});
+        });
         EXPECT_TRUE(work.vykazat());
         return kBooking;
     }
@@ -117,13 +121,16 @@ void keepWorking(const QString& folder, int number, Tally& tally) {
 
 class Stress : public testing::Test {
 protected:
-    Stress() : tally(*new (mmap(nullptr, sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Tally{}) {}
+    Stress()
+        : tally(*new (mmap(nullptr, sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+                    Tally{}) {}
     ~Stress() override { munmap(&tally, sizeof(Tally)); }
 
     void prepare() {
         for (int order = 0; order < kOrders; ++order)
-            owner.table("aozak").insert(
-                {{"aozak_id", 200 + order}, {"czak", czakOf(order)}, {"tzk_tzk", order < kOrders - 3 ? 1 : 6}});
+            owner.table("aozak").insert({{"aozak_id", 200 + order},
+                                         {"czak", czakOf(order)},
+                                         {"tzk_tzk", order < kOrders - 3 ? 1 : 6}});
         owner.item(kOil).set("skusy", 15);
         owner.item(kOilFilter).set("skusy", 2);
     }
@@ -224,7 +231,8 @@ TEST_F(Stress, KilledWorkstationsLeaveStockAndJobOrdersWhole) {
     }
     expectUniqueIds(owner);
     EXPECT_EQ(faultsOfTablesIn(owner.folder()), "");
-    EXPECT_FALSE(QDirIterator(owner.folder(), {"*.commit"}, QDir::Files, QDirIterator::Subdirectories).hasNext());
+    EXPECT_FALSE(
+        QDirIterator(owner.folder(), {"*.commit"}, QDir::Files, QDirIterator::Subdirectories).hasNext());
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ constexpr int kNoPen = 0, kSolidPen = 8;
 constexpr double kHairline = 0.5;
 /// A picture's OFFSET says whether PICTURE holds a quoted path or NAME an expression.
 constexpr int kPictureByExpression = 2;
+// Beyond these a number is damage, and laying it out would never end.
+constexpr int kLongestLength = 10'000'000;
+constexpr int kLargestFont = 999;
+constexpr int kMostColumns = 100;
 
 const char* const kFields =
     "objtype N(2), objcode N(3), name M, expr M, vpos N(11,3), hpos N(11,3), height N(11,3), width N(11,3), "
@@ -62,7 +66,15 @@ public:
     QString text(const char* field) const { return value(field).text(); }
     bool flag(const char* field) const { return value(field).logical(); }
     int number(const char* field) const { return value(field).number().toInt(); }
-    double length(const char* field) const { return value(field).number().toDouble() * kPointsPerTableUnit; }
+    double length(const char* field) const {
+        return bounded(field, kLongestLength).toDouble() * kPointsPerTableUnit;
+    }
+    Decimal bounded(const char* field, int limit) const {
+        const Decimal stored = value(field).number();
+        if (stored.abs() > limit)
+            throw notAReport(QString("pole %1 má nemožnou hodnotu %2.").arg(field, stored.toString()));
+        return stored;
+    }
     bool has(const char* field) const { return values_.has(field); }
 
     /// -1 stands for the default colour.
@@ -91,8 +103,8 @@ TextStyle readStyle(const Entry& entry) {
     TextStyle style;
     if (const QString face = entry.text("fontface").trimmed(); !face.isEmpty())
         style.face = face;
-    if (entry.number("fontsize") > 0)
-        style.size = entry.number("fontsize");
+    if (const int size = entry.bounded("fontsize", kLargestFont).toInt(); size > 0)
+        style.size = size;
     style.bold = entry.number("fontstyle") & kBold;
     style.italic = entry.number("fontstyle") & kItalic;
     style.underline = entry.number("fontstyle") & kUnderline;
@@ -242,13 +254,14 @@ ReportDefinition readReport(DataSession& session, const QString& path) {
         OpenTables tables(session);
         const Cursor& table = openAtHeader(session, tables, path, true);
         const Entry header(table);
-        ReportDefinition report{.name = stemOf(path),
-                                .printerSettings = header.text("expr"),
-                                .leftMargin = header.length("hpos"),
-                                .columns = {.count = std::max(1, header.number("vpos")),
-                                            .width = header.length("width"),
-                                            .gap = header.length("height"),
-                                            .across = header.flag("bottom")}};
+        ReportDefinition report{
+            .name = stemOf(path),
+            .printerSettings = header.text("expr"),
+            .leftMargin = header.length("hpos"),
+            .columns = {.count = std::max(1, header.bounded("vpos", kMostColumns).toInt()),
+                        .width = header.length("width"),
+                        .gap = header.length("height"),
+                        .across = header.flag("bottom")}};
 
         std::vector<ReportObject> objects;
         table.forEach([&](const Row& row) {
