@@ -9,7 +9,6 @@ namespace dms {
 
 void frmNaplne214::createMembers() {
     setWindowTitle("Provozní náplně");
-    setWindowFlags(kCloseButtonOnly);
     auto* heading =
         new Label(this, "lblNadpis", "Doplňte používané objednací číslo, pokud se liší od předepsaného");
     emphasise(*heading, 1.1);

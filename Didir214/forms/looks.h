@@ -20,10 +20,6 @@ CellLook labourStateLook(const Row& row);
 CellLook materialRowLook(const Row& row);
 CellLook materialStateLook(const Row& row);
 
-/// Of a dialog that has no minimise or maximise button.
-inline constexpr Qt::WindowFlags kCloseButtonOnly =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
 /// Makes the text bold and larger, in the colour of headings.
 void emphasise(QWidget& widget, double scale);
 

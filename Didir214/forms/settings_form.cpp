@@ -10,7 +10,6 @@ namespace dms {
 
 void frmNastaveni214::createMembers() {
     setWindowTitle("Nastavení");
-    setWindowFlags(kCloseButtonOnly);
     const std::vector<std::pair<const char*, CheckBox*>> switches{
         {"predvykaz", new CheckBox(this, "chkPredvykaz", "Automaticky zatrhnout předvykázání pozicí")},
         {"predrezer", new CheckBox(this, "chkPredrezer", "Automaticky zatrhnout předrezervaci materiálu")},
