@@ -47,6 +47,7 @@ std::vector<Error> Claims::changeRows() {
     Context& context = order_.context();
     const auto discounts = context.siblings.createDiscounts(context);
     const ClaimsByPart claims = collect();
+    QStringList unlisted = unlistedParts(claims);
     RecordIds ids(context);
     std::vector<Error> errors;
     const auto attempt = [&](const auto& change) {
@@ -60,9 +61,10 @@ std::vector<Error> Claims::changeRows() {
         if (MaterialList::isToCancel(row)) {
             attempt([&] {
                 remove(claims.values(partOf(row)));
+                unlisted.removeAll(partOf(row));
                 list_.mark({{"provedeno", false}, {"dispo", row.number("skusy")}});  // it can be ticked again
             });
-        } else if (MaterialList::isToAdd(row) && claims.contains(partOf(row))) {
+        } else if (MaterialList::isToAdd(row) && unlisted.removeOne(partOf(row))) {
             list_.mark({{"provedeno", true}});  // by another user, since the list was read
         } else if (MaterialList::isToAdd(row) && row.number("skusy") > 0) {
             const Record claim = newClaim(row, discounts.get());
@@ -81,6 +83,17 @@ Claims::ClaimsByPart Claims::collect() const {
     skkobjed_.forEach({{"czak", order_.czak()}, {"prohlidka", code_}},
                       [&](const Row& claim) { claims.insert(claim.text("sjkpov"), claim.recordNumber()); });
     return claims;
+}
+
+/// The part of each claim that no claimed row stands for. Two rows may name one part, and each gets its
+/// claim.
+QStringList Claims::unlistedParts(const ClaimsByPart& claims) const {
+    QStringList parts = claims.keys();
+    list_.rows().forEach([&](const Row& row) {
+        if (MaterialList::isDone(row))
+            parts.removeOne(partOf(row));
+    });
+    return parts;
 }
 
 QString Claims::partOf(const Row& row) const {

@@ -22,6 +22,7 @@ private:
 
     std::vector<Error> changeRows();
     ClaimsByPart collect() const;
+    QStringList unlistedParts(const ClaimsByPart& claims) const;
     QString partOf(const Row& row) const;
     Record newClaim(const Row& row, zak_slevy* discounts) const;
     void write(Record claim, RecordIds& ids) const;

@@ -132,6 +132,19 @@ TEST_P(Material, ACalculationClaimsWithoutTouchingTheStock) {
     EXPECT_EQ(inspection->material.count(MaterialList::canChangeTick), parts);
 }
 
+TEST_P(Material, TwoRowsOfOnePartAreEachClaimed) {
+    MaterialList& list = open(kTarnis30, sample::kCalculationOrder).material;
+    list.untickAll();
+    tick(kOil, true);
+    ASSERT_TRUE(inspection->rezervovat());
+    list.rows().next();
+    list.mark({{"sjkpov", kOil}, {"provest", true}});  // as when two fluids are mapped to one number
+
+    ASSERT_TRUE(inspection->rezervovat());
+    EXPECT_THAT(texts(colleague.rows("skkobjed", {{"prohlidka", "TR16"}, {"sjkpov", kOil}}), "skusy"),
+                ElementsAre("4.5", "1"));
+}
+
 TEST_P(Material, ALockedClaimFailsAloneAndStaysAsItWas) {
     ASSERT_TRUE(open(kTarnis30, sample::kCalculationOrder).rezervovat());
     colleague.row("skkobjed", {{"czak", order.czak()}, {"sjkpov", kOil}}).lock();
