@@ -77,6 +77,9 @@ public:
     /// Replaces the lines. The value stays when a line has it.
     void setChoices(std::vector<Choice> choices);
     const std::vector<Choice>& choices() const { return choices_; }
+    /// The table that the lines mirror; empty for a list that is filled entry by entry. Only such a list is
+    /// part of a saved state.
+    QString rowSource;
 
     Value value() const override;
     bool readOnly() const override;

@@ -48,18 +48,50 @@ void paintText(QPainter& painter, const GridCell& cell, const QRect& area) {
     }
 }
 
-void paintTick(QPainter& painter, const Grid& grid, const GridCell& cell, const QRect& area) {
-    const int side = grid.style()->pixelMetric(QStyle::PM_IndicatorWidth);
+QStyleOptionButton controlOption(const Grid& grid, const GridCell& cell) {
     const bool enabled = cell.look.enabled && grid.isEnabled();
-    QStyleOptionButton box;
-    box.palette = grid.palette();
-    box.palette.setCurrentColorGroup(enabled ? QPalette::Active : QPalette::Disabled);
-    box.rect = QStyle::alignedRect(Qt::LeftToRight, cell.alignment, {side, side}, area);
-    box.state = (*cell.tick ? QStyle::State_On : QStyle::State_Off) |
-                (enabled ? QStyle::State_Enabled : QStyle::State_None);
-    painter.setOpacity(enabled ? 1 : 0.5);
-    grid.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, &grid);
-    painter.setOpacity(1);
+    QStyleOptionButton option;
+    option.palette = grid.palette();
+    option.palette.setCurrentColorGroup(enabled ? QPalette::Active : QPalette::Disabled);
+    option.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
+    return option;
+}
+
+/// Draws a tick's box or an option's circle, and gives its place.
+QRect paintIndicator(QPainter& painter, const Grid& grid, const GridCell& cell, const QRect& area, bool on) {
+    const int side = grid.style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    QStyleOptionButton box = controlOption(grid, cell);
+    box.rect = QStyle::alignedRect(Qt::LeftToRight, cell.tick ? cell.alignment : Qt::AlignCenter,
+                                   {side, side}, area);
+    box.state |= on ? QStyle::State_On : QStyle::State_Off;
+    painter.save();
+    painter.setOpacity(box.state & QStyle::State_Enabled ? 1 : 0.5);
+    grid.style()->drawPrimitive(cell.tick ? QStyle::PE_IndicatorCheckBox : QStyle::PE_IndicatorRadioButton,
+                                &box, &painter, &grid);
+    painter.restore();
+    return box.rect;
+}
+
+void paintTick(QPainter& painter, const Grid& grid, const GridCell& cell, QRect area) {
+    area.setLeft(paintIndicator(painter, grid, cell, area, *cell.tick).right() + CellPainter::kPadding);
+    painter.setFont(cell.font);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, cell.caption);
+}
+
+void paintOptions(QPainter& painter, const Grid& grid, const GridCell& cell, const QRect& area) {
+    for (int option = 1; option <= cell.options; ++option) {
+        const QRect share(area.left() + area.width() * (option - 1) / cell.options, area.top(),
+                          area.width() / cell.options, area.height());
+        paintIndicator(painter, grid, cell, share, option == cell.chosenOption);
+    }
+}
+
+void paintButton(QPainter& painter, const Grid& grid, const GridCell& cell, const QRect& area) {
+    QStyleOptionButton button = controlOption(grid, cell);
+    button.rect = area.adjusted(1, 1, -1, -1);
+    button.text = cell.caption;
+    painter.setFont(cell.font);
+    grid.style()->drawControl(QStyle::CE_PushButton, &button, &painter, &grid);
 }
 
 }  // namespace
@@ -84,6 +116,10 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setPen(cell.look.fore.isValid() ? cell.look.fore : usualFore);
     if (cell.tick)
         paintTick(*painter, grid_, cell, textArea(option.rect));
+    else if (cell.options > 0)
+        paintOptions(*painter, grid_, cell, option.rect);
+    else if (cell.button)
+        paintButton(*painter, grid_, cell, option.rect);
     else
         paintText(*painter, cell, textArea(option.rect));
     if (currentRow)

@@ -156,7 +156,10 @@ private:
     // Changing cells: grid_editing.cpp.
     bool isEditable(const GridColumn& column) const;
     bool editByKey(QKeyEvent& key);
+    bool workControlByKey(const QKeyEvent& key, GridColumn& column);
     void toggleCell();
+    void pressCell();
+    void chooseOption(int option);
     void openEditor();
     void closeEditor();
     bool isEditingCell() const;

@@ -27,6 +27,8 @@ public:
         Text,       ///< as a TextBox
         Check,      ///< as a CheckBox; one click or the space bar changes it
         MultiLine,  ///< wrapped and read-only
+        Button,     ///< a button in every row; a click or the space bar runs onPress
+        Options,    ///< as an OptionGroup, side by side; a click, a digit or the space bar chooses
     };
 
     struct Header {
@@ -53,6 +55,8 @@ public:
     /// Takes the place of controlSource for a value that the program works out.
     std::function<Value(const Row&)> compute;
     Kind kind = Kind::Text;
+    QString cellCaption;  ///< on a button, or beside a tick
+    int optionCount = 0;  ///< the options share the column's width equally
     QString picture;  ///< the field's own when empty
     QString suffix;   ///< behind the value, such as a currency symbol
     /// By default numbers stand at the right, ticks in the middle and the rest at the left.
@@ -73,6 +77,8 @@ public:
     /// The user has changed the column's cell in the current row, and the field has the new value. While a
     /// text cell is edited, this comes with every key that leaves a valid value.
     std::function<void()> onChange;
+    /// The user has pressed the column's button in the current row.
+    std::function<void()> onPress;
 
     int width() const;
     void setWidth(int pixels);

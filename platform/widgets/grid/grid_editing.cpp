@@ -35,7 +35,11 @@ bool Grid::isEditable(const GridColumn& column) const {
 
 bool Grid::editByKey(QKeyEvent& key) {
     GridColumn* column = activeColumn();
-    if (!column || !currentIndex().isValid() || !isEditable(*column))
+    if (!column || !currentIndex().isValid())
+        return false;
+    if (column->kind == GridColumn::Kind::Button || column->kind == GridColumn::Kind::Options)
+        return workControlByKey(key, *column);
+    if (!isEditable(*column))
         return false;
     const bool tick = column->kind == GridColumn::Kind::Check;
     const bool onlyOpens = isEnterKey(key) || key.key() == Qt::Key_F2;
@@ -49,6 +53,38 @@ bool Grid::editByKey(QKeyEvent& key) {
     if (replaces && isEditingCell())
         static_cast<QObject*>(editor_)->event(&key);  // directly: the hooks have seen this key already
     return true;
+}
+
+bool Grid::workControlByKey(const QKeyEvent& key, GridColumn& column) {
+    const bool space = key.key() == Qt::Key_Space;
+    const int digit = key.text().toInt();
+    if (!space && digit == 0)
+        return false;
+    if (!moveToCell(currentIndex().row(), column))
+        return true;
+    if (column.kind == GridColumn::Kind::Options && column.optionCount > 0)
+        chooseOption(space ? readCell().number().toInt() % column.optionCount + 1 : digit);
+    else if (space)
+        pressCell();
+    return true;
+}
+
+void Grid::pressCell() {
+    const GridColumn* column = activeColumn_;
+    if (!column || column->kind != GridColumn::Kind::Button || column->masked || !source() ||
+        !column->lookIn(*source()).enabled)
+        return;
+    const auto onPress = column->onPress;  // it may remove the column
+    runHook(onPress);
+}
+
+void Grid::chooseOption(int option) {
+    if (!activeColumn_ || activeColumn_->kind != GridColumn::Kind::Options || !isEditable(*activeColumn_) ||
+        option < 1 || option > activeColumn_->optionCount || readCell() == Value(option))
+        return;
+    writeCell(option);
+    followCursor();
+    announceChange();
 }
 
 void Grid::toggleCell() {

@@ -13,11 +13,22 @@ Qt::Alignment alignmentOf(const GridColumn& column, const std::optional<Value>& 
     Qt::Alignment alignment = Qt::AlignLeft;
     if (column.alignment)
         alignment = *column.alignment;
-    else if (column.kind == GridColumn::Kind::Check)
+    else if (column.kind == GridColumn::Kind::Check && column.cellCaption.isEmpty())
         alignment = Qt::AlignHCenter;
     else if (value && value->is(Value::Type::Number))
         alignment = Qt::AlignRight;
     return alignment & Qt::AlignVertical_Mask ? alignment : alignment | Qt::AlignVCenter;
+}
+
+void describeControl(GridCell& cell, const GridColumn& column, const std::optional<Value>& value) {
+    cell.caption = column.cellCaption;
+    cell.button = column.kind == GridColumn::Kind::Button;
+    if (value && column.kind == GridColumn::Kind::Check) {
+        cell.tick = !value->isEmpty();
+    } else if (value && column.kind == GridColumn::Kind::Options) {
+        cell.options = column.optionCount;
+        cell.chosenOption = value->number().toInt();
+    }
 }
 
 }  // namespace
@@ -101,10 +112,10 @@ GridCell GridModel::cell(const QModelIndex& index) const {
             cell.font.setBold(true);
         cell.alignment = alignmentOf(column, value);
         cell.wraps = column.kind == GridColumn::Kind::MultiLine;
-        if (column.kind != GridColumn::Kind::Check || cell.look.text)
+        if (column.kind == GridColumn::Kind::Text || cell.wraps || cell.look.text)
             cell.text = column.textOf(value, cell.look);
-        else if (value && !column.masked)
-            cell.tick = !value->isEmpty();
+        else if (!column.masked)
+            describeControl(cell, column, value);
     } catch (...) {
         column.reportFailure(Error::current());
     }

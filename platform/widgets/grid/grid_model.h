@@ -10,6 +10,10 @@ namespace dms {
 struct GridCell {
     QString text;
     std::optional<bool> tick;
+    bool button = false;
+    int options = 0;  ///< how many option buttons it shows
+    int chosenOption = 0;
+    QString caption;  ///< of the button or the tick
     CellLook look;
     QFont font;
     Qt::Alignment alignment;

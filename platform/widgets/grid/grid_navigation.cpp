@@ -242,8 +242,13 @@ void Grid::mouseReleaseEvent(QMouseEvent* event) {
     // The row is not compared: a row that was half in view has scrolled away from under the mouse.
     if (!std::exchange(clickPending_, false) || !activeColumn_ || columnOf(index) != activeColumn_)
         return;
-    runHook([this] {
+    const QRect cell = visualRect(index);
+    const int x = event->position().toPoint().x() - cell.left();
+    const int option = x * activeColumn_->optionCount / std::max(cell.width(), 1) + 1;
+    runHook([&] {
         toggleCell();
+        chooseOption(option);
+        pressCell();
         runCellHook(&Grid::CellClick, onCellClick);
     });
 }
