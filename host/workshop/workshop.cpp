@@ -111,7 +111,7 @@ HostSettings& Workshop::settings() {
 }
 
 QString Workshop::userName() const {
-    return members_->goQV.userName();
+    return members_->goQV.uzi_jmeno;
 }
 
 void Workshop::selectOrder(const QString& czak) {

@@ -27,6 +27,15 @@ struct VatDefaults {
     int idph_desm = 2;  ///< decimals
 };
 
+/// What HostConfiguration::zakaznik_evidence gives back.
+struct PickedCustomer {
+    static constexpr int kPickMode = 2;
+    static constexpr int kSuppliers = 2048;  ///< a bit of `kinds`
+
+    int z_id = 0;
+    QString z_kod;  ///< code
+};
+
 /// `goQV`: configuration, user and services of the host.
 class HostConfiguration {
 public:
@@ -47,6 +56,7 @@ public:
 
     int uzi_id = 0;    ///< user id; -1 is the system user
     QString uzi_uzjm;  ///< login name
+    QString uzi_jmeno;  ///< full name
 
     int apl_id = 0;  ///< which application of the suite the host is
     bool lDevMode = false;
@@ -92,6 +102,9 @@ public:
     std::function<bool(int item)> upp_posQV;
     /// 1 while the user has the system user's rights for a time.
     std::function<int()> tempsysuser;
+    /// Lets the user pick from the customer register, starting on `z_id`. Nothing when the user cancels.
+    std::function<std::optional<PickedCustomer>(int mode, int z_id, int kinds)> zakaznik_evidence;
+
     /// Opens one of the host's built-in tables, such as "znacky". The caller closes it.
     virtual Cursor& UseIncTbl(const QString& table, const QString& alias, DataSession& session) = 0;
     /// Adds a line to the host's audit log.

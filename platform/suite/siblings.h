@@ -50,6 +50,29 @@ public:
     virtual bool _napln_sazby(const QString& czak, const QString& modelCode) = 0;
 };
 
+/// The list of manufacturers.
+class frmvyrobce {
+public:
+    struct Result {
+        int lnReturn = 0;  ///< 1: confirmed
+        int Vyr_id = 0;
+    };
+
+    virtual ~frmvyrobce() = default;
+
+    /// Nothing when the form released itself.
+    virtual std::optional<Result> showModal(int vyr_id, bool forPicking) = 0;
+};
+
+/// The list of customs tariff items.
+class frmKod {
+public:
+    virtual ~frmKod() = default;
+
+    /// Starts on `is_kn` and gives the item that the user left it on; nothing when the form released itself.
+    virtual std::optional<QString> showModal(const QString& is_kn) = 0;
+};
+
 /// Keeps the structure of free tables up to date.
 class comm_datatools {
 public:
@@ -82,6 +105,8 @@ class Siblings {
 public:
     virtual ~Siblings() = default;
 
+    virtual std::unique_ptr<frmvyrobce> createManufacturerList(Context& context) = 0;
+    virtual std::unique_ptr<frmKod> createCustomsCodeList(Context& context) = 0;
     virtual std::unique_ptr<zak_slevy> createDiscounts(Context& context) = 0;
     virtual std::unique_ptr<zak_sazby> createRates(Context& context) = 0;
     virtual std::unique_ptr<frmKomunik007> createImporterExchange(Context& context) = 0;

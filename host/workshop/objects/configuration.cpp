@@ -3,6 +3,7 @@
 #include "host/workshop/lock_file.h"
 #include "host/workshop/objects/error_log.h"
 #include "host/workshop/objects/sms_service.h"
+#include "host/workshop/siblings/pickers.h"
 #include "platform/os/paths.h"
 #include "platform/tables/guards.h"
 
@@ -31,6 +32,7 @@ WorkshopConfiguration::WorkshopConfiguration(const Context& context, const Works
     signIn(user, workstation);
     setFolders(workstation);
     readSettings();
+    zakaznik_evidence = [this](int, int z_id, int kinds) { return pickCustomer(context_, z_id, kinds); };
     upp_posQV = [this](int item) { return upp_pos(0, 0, 0, item) != Right::None; };
     Poslisms = [this](const SmsRequest& request) { archiveSms(context_, request); };
 }
@@ -53,7 +55,7 @@ void WorkshopConfiguration::signIn(std::optional<int> user, int workstation) {
     const Record& chosen = candidates[(workstation - 1) % candidates.size()];
     uzi_id = chosen.number("uzi_id").toInt();
     uzi_uzjm = chosen.text("uzi_uzjm");
-    userName_ = chosen.text("uzi_jmeno");
+    uzi_jmeno = chosen.text("uzi_jmeno");
     if (!isValidFileName(uzi_uzjm))
         throw Error(kInvalidPath,
                     QString("Přihlašovací jméno '%1' nelze použít jako název složky.").arg(uzi_uzjm));

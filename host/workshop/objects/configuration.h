@@ -14,8 +14,6 @@ public:
     WorkshopConfiguration(const Context& context, const WorkshopFolders& folders,
                           const HostSettings& settings, std::optional<int> user);
 
-    const QString& userName() const { return userName_; }
-
     Decimal ats_dph(int vatType) const override;
     Right upp_pos(int id1, int id2, int id3, int item) const override;
     Cursor& UseIncTbl(const QString& table, const QString& alias, DataSession& session) override;
@@ -31,7 +29,6 @@ private:
     const WorkshopFolders& folders_;
     const HostSettings& settings_;
     std::unique_ptr<File> workstationLock_;
-    QString userName_;
     std::vector<Record> rights_;
 };
 

@@ -12,6 +12,8 @@ public:
 
     const HostSettings& settings() const { return settings_; }
 
+    std::unique_ptr<frmvyrobce> createManufacturerList(Context& context) override;
+    std::unique_ptr<frmKod> createCustomsCodeList(Context& context) override;
     std::unique_ptr<zak_slevy> createDiscounts(Context& context) override;
     std::unique_ptr<zak_sazby> createRates(Context& context) override;
     std::unique_ptr<frmKomunik007> createImporterExchange(Context& context) override;
