@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/suite/context.h"
+
+// Small forms in the place of those in which a real host holds the warehouse's classes. None changes a stock
+// card. Each call returns when its form is closed.
+namespace dms {
+
+/// Rows of a batch change, with a sentence about what the current one would do.
+void showBatchChange(Context& context);
+/// A report's selection, whose state is saved, restored, renamed and deleted.
+void showReportSettings(Context& context);
+void showThreeWayPanel(Context& context);
+/// A page for each of the other grid classes.
+void showWarehouseGrids(Context& context);
+
+}  // namespace dms
