@@ -89,6 +89,7 @@ void ulozsestavy::naplnobjekty(QWidget& object, const QString& extraLines) {
 void ulozsestavy::createMembers() {
     ReportSettingDialog::createMembers();
     setWindowTitle(text("106443"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 bool ulozsestavy::Init() {
