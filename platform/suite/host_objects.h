@@ -54,8 +54,8 @@ public:
     QString cfl_appdata;                 ///< this user's layouts and settings
     QString uzi_sloncc;                  ///< this user's own documents
 
-    int uzi_id = 0;    ///< user id; -1 is the system user
-    QString uzi_uzjm;  ///< login name
+    int uzi_id = 0;     ///< user id; -1 is the system user
+    QString uzi_uzjm;   ///< login name
     QString uzi_jmeno;  ///< full name
 
     int apl_id = 0;  ///< which application of the suite the host is

@@ -101,12 +101,22 @@ private:
         std::vector<Choice> fields;
         for (const EditorDesign& design : editorDesigns()) {
             const ComboBox* modes = row->editor(design.number).cmbZpusob;
+            if (Button* pick = row->editor(design.number).cmdPick)
+                describeAfter(*pick, *row);
             if (design.isUsable(context()) && (!modes || modes->count() > 0))
                 fields.push_back({kFields[design.number - 1].in(context()), design.number});
         }
         row->cmbPole->setChoices(std::move(fields));
         row->cmbPole->setValue(number);
         body->addWidget(row);
+    }
+
+    /// The row does not tell of picks from other programs' lists.
+    void describeAfter(Button& pick, cntaction_akce& row) {
+        pick.onClick = [this, &row, picking = pick.onClick] {
+            picking();
+            zjisti_help(row);
+        };
     }
 
     static BatchEditor& chosenEditor(const cntaction_akce& row) {

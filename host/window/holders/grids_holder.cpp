@@ -37,7 +37,8 @@ class GridsHolder : public cbaseform, public StockItemFinder {
 public:
     explicit GridsHolder(Context& caller) : cbaseform(caller, "frmgridy", Session::Private) {
         for (const char* table : {"sklad", "skobjed"})
-            dataEnvironment.tables.push_back({caller.dataPath("sklady\\sklady.dbc"), table, {.readOnly = true}});
+            dataEnvironment.tables.push_back(
+                {caller.dataPath("sklady\\sklady.dbc"), table, {.readOnly = true}});
     }
 
     void FindKarta(const QString& begin, SortingColumn& column) override {
@@ -73,7 +74,7 @@ protected:
         auto* edits = new ccmgedits(this);
         addBar(edits);
         edits->showButtons({ccmgedits::kEdit});
-        resize(1220, 600);
+        resize(1220, 620);
     }
 
     void Destroy() override {}

@@ -76,7 +76,8 @@ private:
         order->setChoices({{"výrobního čísla", 1}, {"názvu", 2}, {"umístění", 3}});
         order->setValue(1);
         rows->addRow("Řadit podle:", order);
-        rows->addRow("Ceny:", new coptiongroup(selection_, "optCeny", {"skladové", "prodejní"}, Qt::Horizontal));
+        rows->addRow("Ceny:",
+                     new coptiongroup(selection_, "optCeny", {"skladové", "prodejní"}, Qt::Horizontal));
         rows->addRow(QString(), new ccheckbox(selection_, "chkNulove", "Včetně nulových stavů"));
         return selection_;
     }

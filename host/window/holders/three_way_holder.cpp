@@ -7,8 +7,9 @@
 namespace dms {
 namespace {
 
-constexpr const char* kQuestions[] = {"Skladem",           "S rezervací",       "Pod minimem", "Nad maximem",
-                                      "Bez pohybu za rok", "Se sledovanou expirací", "S náhradou"};
+constexpr const char* kQuestions[] = {"Skladem",     "S rezervací",       "Pod minimem",
+                                      "Nad maximem", "Bez pohybu za rok", "Se sledovanou expirací",
+                                      "S náhradou"};
 
 class ThreeWayHolder : public Form, public ChangeListener {
 public:

@@ -57,8 +57,8 @@ public:
     Kind kind = Kind::Text;
     QString cellCaption;  ///< on a button, or beside a tick
     int optionCount = 0;  ///< the options share the column's width equally
-    QString picture;  ///< the field's own when empty
-    QString suffix;   ///< behind the value, such as a currency symbol
+    QString picture;      ///< the field's own when empty
+    QString suffix;       ///< behind the value, such as a currency symbol
     /// By default numbers stand at the right, ticks in the middle and the rest at the left.
     std::optional<Qt::Alignment> alignment;
     std::optional<QFont> font;

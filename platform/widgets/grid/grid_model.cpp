@@ -13,8 +13,8 @@ Qt::Alignment alignmentOf(const GridColumn& column, const std::optional<Value>& 
     Qt::Alignment alignment = Qt::AlignLeft;
     if (column.alignment)
         alignment = *column.alignment;
-    else if (column.kind == GridColumn::Kind::Check && column.cellCaption.isEmpty())
-        alignment = Qt::AlignHCenter;
+    else if (column.kind == GridColumn::Kind::Check)
+        alignment = column.cellCaption.isEmpty() ? Qt::AlignHCenter : Qt::AlignLeft;
     else if (value && value->is(Value::Type::Number))
         alignment = Qt::AlignRight;
     return alignment & Qt::AlignVertical_Mask ? alignment : alignment | Qt::AlignVCenter;

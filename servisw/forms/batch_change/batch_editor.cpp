@@ -113,8 +113,9 @@ void BatchEditor::makeValueList(const EditorDesign::Member& member) {
 }
 
 void BatchEditor::makeFlag(const EditorDesign::Member& member) {
-    const auto ofMake =
-        design.usable == EditorDesign::Usable::ForImporterSystem ? importerFlagCaption(context()) : std::nullopt;
+    const auto ofMake = design.usable == EditorDesign::Usable::ForImporterSystem
+                            ? importerFlagCaption(context())
+                            : std::nullopt;
     chkValue = new ccheckbox(this, member.name, ofMake.value_or(member.caption.in(context())));
     cells_->addWidget(chkValue, kControlRow, kValueColumn);
 }
@@ -134,6 +135,7 @@ void BatchEditor::makeBoxes() {
         place(*box, column++, member.labelName, member.caption.in(context()));
     }
     cmdPick = new ccmdvyber(this, design.pick.button);
+    cmdPick->setFixedHeight(boxes.front()->sizeHint().height());
     cmdPick->setToolTip(design.pick.tip.in(context()));
     cells_->addWidget(cmdPick, kControlRow, column);
 }

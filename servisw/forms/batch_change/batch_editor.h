@@ -45,9 +45,9 @@ public:
     std::vector<PickedValueBox*> boxes;
     ccmdvyber* cmdPick = nullptr;
 
-    ccombobox* cmbZpusob = nullptr;       ///< the mode; its value is the number as a text
-    ctextbox* txtSkoef = nullptr;         ///< the mode's coefficient, amount or price
-    ccombobox* cmbVychozi = nullptr;      ///< the base price; its value is its text
+    ccombobox* cmbZpusob = nullptr;   ///< the mode; its value is the number as a text
+    ctextbox* txtSkoef = nullptr;     ///< the mode's coefficient, amount or price
+    ccombobox* cmbVychozi = nullptr;  ///< the base price; its value is its text
     PriceListChooser* cmbCenik = nullptr;
 
 private:

@@ -16,7 +16,16 @@ struct EditorText {
 };
 
 /// The list that an editor's pick button opens.
-enum class PickedFrom { Nothing, Accounts, Units, MarketingCodes, DiscountGroups, Suppliers, Manufacturers, CustomsCodes };
+enum class PickedFrom {
+    Nothing,
+    Accounts,
+    Units,
+    MarketingCodes,
+    DiscountGroups,
+    Suppliers,
+    Manufacturers,
+    CustomsCodes
+};
 
 struct EditorDesign {
     /// The items of the user's rights that the boxes follow.

@@ -8,9 +8,9 @@
 namespace dms {
 namespace {
 
-constexpr ModeOffer kPriceModes[] = {{kFromPriceList, "10610051"}, {2, "10610052"},
-                                     {3, "10610053"},              {kTimesCoefficient, "10610054"},
-                                     {kPlusAmount, "10610055"},    {kEnteredPrice, "1062009"}};
+constexpr ModeOffer kPriceModes[] = {
+    {kFromPriceList, "10610051"},    {2, "10610052"},           {3, "10610053"},
+    {kTimesCoefficient, "10610054"}, {kPlusAmount, "10610055"}, {kEnteredPrice, "1062009"}};
 
 bool keepsPurchasePrice(int make) {
     return make == 10 || make == 16 || make == 18 || make == 26;
@@ -57,8 +57,8 @@ std::vector<PriceListOffer> readPriceLists(const Context& context) {
     std::vector<std::unique_ptr<Row>> rows;
     for (const RecordNumber number : table.recordNumbers())
         rows.push_back(table.rowAt(number));
-    std::ranges::stable_sort(rows,
-                             [](const auto& a, const auto& b) { return compare(a->value(1), b->value(1)) < 0; });
+    std::ranges::stable_sort(
+        rows, [](const auto& a, const auto& b) { return compare(a->value(1), b->value(1)) < 0; });
 
     std::vector<PriceListOffer> lists;
     for (const auto& row : rows)
@@ -85,7 +85,8 @@ QMap<QString, QStringList> valuesInUse(const Context& context, const QStringList
     for (int each = 0; each < fields.size(); ++each) {
         seen[each].remove(QString());
         QStringList values = seen[each].values();
-        std::ranges::sort(values, [](const QString& a, const QString& b) { return compareEncoded(a, b) < 0; });
+        std::ranges::sort(values,
+                          [](const QString& a, const QString& b) { return compareEncoded(a, b) < 0; });
         values.prepend(QString(cards.structure()[fields[each]].width, u' '));
         lists[fields[each]] = values;
     }

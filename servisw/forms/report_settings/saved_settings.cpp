@@ -127,7 +127,8 @@ SavedSettings::Outcome SavedSettings::changeRow(const SavedSetting& setting, boo
     }
     const bool found = table->locate([&](const Row& row) {
         return !row.isDeleted() && holdsName(row, "sest_jmeno", setting.name) &&
-               holdsName(row, "sest_nazev", setting.reportName) && row.value("sest_kod") == Value(setting.state);
+               holdsName(row, "sest_nazev", setting.reportName) &&
+               row.value("sest_kod") == Value(setting.state);
     });
     if (!found)
         return Outcome::NotFound;

@@ -51,7 +51,8 @@ bool canHold(const DataControl& control, const Value& value) {
 class ListInProgress {
 public:
     explicit ListInProgress(ComboBox& box) : box(box), lines_(box.choices()) {
-        const auto valued = std::ranges::find_if(lines_, [](const Choice& line) { return !line.value.isNull(); });
+        const auto valued =
+            std::ranges::find_if(lines_, [](const Choice& line) { return !line.value.isNull(); });
         if (valued != lines_.end())
             type_ = valued->value.type();
     }
@@ -72,7 +73,8 @@ public:
 
     /// List entries are stored as texts. The box's earlier lines, or else its stored value, tell their type.
     void finish(const Value& storedValue) {
-        const Value::Type type = type_.value_or(storedValue.isNull() ? Value::Type::Text : storedValue.type());
+        const Value::Type type =
+            type_.value_or(storedValue.isNull() ? Value::Type::Text : storedValue.type());
         for (Choice& line : lines_) {
             if (line.value.is(Value::Type::Text) && type != Value::Type::Text)
                 line.value = parseValue(line.value.text(), type).value_or(line.value);

@@ -93,7 +93,8 @@ std::optional<Value> valueOf(Property property, const QString& written) {
 }
 
 std::optional<StateEntry> parseLine(const QString& line) {
-    static const QRegularExpression kEntry(R"(^\s*(\w+(?:\.\w+)*)\.(\w+)(?:\((\d{1,9}), ?(\d{1,9})\))? = (.*)$)");
+    static const QRegularExpression kEntry(
+        R"(^\s*(\w+(?:\.\w+)*)\.(\w+)(?:\((\d{1,9}), ?(\d{1,9})\))? = (.*)$)");
     const QRegularExpressionMatch parts = kEntry.match(line);
     const auto name = std::ranges::find_if(
         kPropertyNames, [&](QStringView each) { return sameName(each, parts.capturedView(2)); });
@@ -113,7 +114,8 @@ std::optional<StateEntry> parseLine(const QString& line) {
 }  // namespace
 
 QString stateLine(const StateEntry& entry) {
-    QString target = entry.path.join(u'.') + u'.' + kPropertyNames[static_cast<int>(entry.property)].toString();
+    QString target =
+        entry.path.join(u'.') + u'.' + kPropertyNames[static_cast<int>(entry.property)].toString();
     QString written;
     if (entry.property == Property::List) {
         target += QString("(%1,%2)").arg(entry.row).arg(entry.column);

@@ -12,10 +12,10 @@ namespace dms {
 
 class ReportSettingDialog : public Form {
 public:
-    int id_sestava = 0;                       ///< the report's id
-    QString nazevsestavy;                     ///< the report's name
-    QString nazev_sestavy;                    ///< the setting's name
-    int spolecnesvoje = SavedSetting::kOwn;   ///< its kind
+    int id_sestava = 0;                      ///< the report's id
+    QString nazevsestavy;                    ///< the report's name
+    QString nazev_sestavy;                   ///< the setting's name
+    int spolecnesvoje = SavedSetting::kOwn;  ///< its kind
     QString sest_kod;  ///< the state: as collected for saving, and as stored for renaming and deleting
 
     void setVisible(bool visible) override;

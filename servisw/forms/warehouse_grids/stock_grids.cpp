@@ -88,8 +88,8 @@ bool cgridkarty::KeyPress(const QKeyEvent& key) {
     } else if (current->columnID == kPartNumberColumn) {
         findThroughForm(searchPrefix() + *typed, current);
     } else {
-        findThroughForm(*typed,
-                        current->columnID == kNameColumn ? current : designedColumn(*this, kPartNumberColumn));
+        findThroughForm(
+            *typed, current->columnID == kNameColumn ? current : designedColumn(*this, kPartNumberColumn));
     }
     return true;
 }

@@ -151,7 +151,8 @@ TEST_F(BatchChange, OffersDependOnTheWarehouse) {
     EXPECT_EQ(open(18).chkValue->text(), "Nepoužívat v systému SPRINT");
 
     warehouse.sklad_id = 3;
-    const std::pair<const char*, Value> defaults[] = {{"", "CEN_030"}, {" cen_020 ", "CEN_020"}, {"CEN_990", {}}};
+    const std::pair<const char*, Value> defaults[] = {
+        {"", "CEN_030"}, {" cen_020 ", "CEN_020"}, {"CEN_990", {}}};
     for (const auto& [def_cen, preselected] : defaults) {
         warehouse.def_cen = def_cen;
         EXPECT_EQ(open(17).cmbCenik->value(), preselected) << def_cen;
@@ -208,6 +209,7 @@ TEST_F(BatchChange, EachPickFillsItsBox) {
         {21, "frmKod", "cmdOK", "cmdStorno", "00202000", "00303000", false},
         {16, "zakaznik_evidence", "cmdOK", "cmdStorno", 8, 9, false},
     };
+    desktop.answers = {Answer::No, Answer::No};  // the list of units offers to keep the unit that it lacked
     for (const Case& each : cases) {
         SCOPED_TRACE(each.list);
         BatchEditor& editor = open(each.editor);

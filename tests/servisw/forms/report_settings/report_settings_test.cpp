@@ -80,8 +80,9 @@ protected:
         DataSession reader(session().engine());
         reader.settings().hideDeleted = false;
         QStringList names;
-        reader.open(tablePath()).forEach(
-            [&](const Row& row) { names << (row.isDeleted() ? "*" : "") + row.text("sest_jmeno"); });
+        reader.open(tablePath()).forEach([&](const Row& row) {
+            names << (row.isDeleted() ? "*" : "") + row.text("sest_jmeno");
+        });
         return names;
     }
 
@@ -103,10 +104,11 @@ TEST_F(ReportSettings, StateIsWrittenInItsFixedFormsWhateverTheSessionShows) {
     selection->zero->hide();
     const QString state = collectControlState(*selection->panel);
 
-    EXPECT_TRUE(state.startsWith("Thisform.cnt.txtCena.Enabled = .F.\r\n"
-                                 "Thisform.cnt.txtCena.Visible = .T.\r\n"
-                                 "Thisform.cnt.txtCena.Value = 1.250\r\n"
-                                 "Thisform.cnt.opt.Option1.Enabled = .T.\r\n"));
+    EXPECT_TRUE(
+        state.startsWith("Thisform.cnt.txtCena.Enabled = .F.\r\n"
+                         "Thisform.cnt.txtCena.Visible = .T.\r\n"
+                         "Thisform.cnt.txtCena.Value = 1.250\r\n"
+                         "Thisform.cnt.opt.Option1.Enabled = .T.\r\n"));
     for (const char* lines : {"opt.Option1.Value = 1\r\n", "txtDatum.Value = {^    -  -  }\r\n",
                               "cmb.RowSourceType = 0\r\nThisform.cnt.cmb.RowSource = []\r\n"
                               "Thisform.cnt.cmb.List(1,1) = [A]\r\nThisform.cnt.cmb.List(1,2) = [5]\r\n",
@@ -115,8 +117,9 @@ TEST_F(ReportSettings, StateIsWrittenInItsFixedFormsWhateverTheSessionShows) {
 
     selection->order->rowSource = "sklady";
     selection->order->setValue(5);
-    EXPECT_EQ(collectControlState(*selection->order),
-              "Thisform.cnt.cmb.Enabled = .T.\r\nThisform.cnt.cmb.Visible = .T.\r\nThisform.cnt.cmb.Value = 5\r\n");
+    EXPECT_EQ(
+        collectControlState(*selection->order),
+        "Thisform.cnt.cmb.Enabled = .T.\r\nThisform.cnt.cmb.Visible = .T.\r\nThisform.cnt.cmb.Value = 5\r\n");
 }
 
 TEST_F(ReportSettings, SavedStateComesBackThroughTheTable) {
@@ -147,15 +150,21 @@ TEST_F(ReportSettings, SavedStateComesBackThroughTheTable) {
 TEST_F(ReportSettings, HostileLinesAreSkippedAndTheRestIsRestored) {
     selection->order->setChoices({{"A"}});
     const QString before = collectControlState(*selection);
-    const QString hostile =
-        QStringList{"DELETE FILE sklad.dbf", "Thisform.Visible = .T.", "Thisform.cnt.txtCena.ControlSource = 'sklad.scena'",
-                    "Thisform.cnt.txtZmizel.Value = 1", "Thisform.cnt.txtCena.Value = 1+1",
-                    "Thisform.cnt.txtCena.Value = 'text'", "Thisform.cnt.txtCena.Enabled = 0",
-                    "Thisform.cnt.txtDatum.Value = {^2026-02-30}", "Thisform.cnt.opt.Value = 99999999999999999999",
-                    "Thisform.cnt.cmb.RowSourceType = 3", "Thisform.cnt.cmb.RowSource = SELECT * FROM sklad",
-                    "Thisform.cnt.cmb.List(999999999,1) = [x]", "Thisform.cnt.cmb.List(0,1) = [x]",
-                    "Thisform.cnt.edt.Value = '"}
-            .join("\r\n");
+    const QString hostile = QStringList{"DELETE FILE sklad.dbf",
+                                        "Thisform.Visible = .T.",
+                                        "Thisform.cnt.txtCena.ControlSource = 'sklad.scena'",
+                                        "Thisform.cnt.txtZmizel.Value = 1",
+                                        "Thisform.cnt.txtCena.Value = 1+1",
+                                        "Thisform.cnt.txtCena.Value = 'text'",
+                                        "Thisform.cnt.txtCena.Enabled = 0",
+                                        "Thisform.cnt.txtDatum.Value = {^2026-02-30}",
+                                        "Thisform.cnt.opt.Value = 99999999999999999999",
+                                        "Thisform.cnt.cmb.RowSourceType = 3",
+                                        "Thisform.cnt.cmb.RowSource = SELECT * FROM sklad",
+                                        "Thisform.cnt.cmb.List(999999999,1) = [x]",
+                                        "Thisform.cnt.cmb.List(0,1) = [x]",
+                                        "Thisform.cnt.edt.Value = '"}
+                                .join("\r\n");
     restoreControlState(*selection, wrapState(hostile));
     EXPECT_EQ(collectControlState(*selection), before);
     EXPECT_TRUE(selection->isHidden());

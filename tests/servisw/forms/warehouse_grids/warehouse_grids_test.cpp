@@ -23,7 +23,9 @@ public:
 
     GridTrialForm(Context& caller, Fill fill) : cbaseform(caller, "frmzkouska"), fill_(std::move(fill)) {}
 
-    void FindKarta(const QString& begin, SortingColumn& column) override { calls << begin + " in " + column.name; }
+    void FindKarta(const QString& begin, SortingColumn& column) override {
+        calls << begin + " in " + column.name;
+    }
     void recedit() override { calls << "edit"; }
     void objlostfocus(const ValueChange& change) override {
         calls << displayText(change.lcOldValue) + ">" + displayText(change.value);
@@ -77,7 +79,11 @@ protected:
         return rows;
     }
 
-    Structure stockFields() { return Structure::parse("sjkpov C(20), snazev C(30), sprocena N(10,2), skusy N(8,2), srezer N(8,2), sjedno C(3), smisto C(10), zvol N(1), sexist N(1)"); }
+    Structure stockFields() {
+        return Structure::parse(
+            "sjkpov C(20), snazev C(30), sprocena N(10,2), skusy N(8,2), srezer N(8,2), sjedno C(3), smisto "
+            "C(10), zvol N(1), sexist N(1)");
+    }
 
     cgridkarty& openCards() {
         context().warehouse().prefix = "AB   ";
