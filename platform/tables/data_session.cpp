@@ -72,9 +72,13 @@ Cursor& DataSession::open(const QString& path, const OpenOptions& options) {
 
 Cursor& DataSession::openFrom(const QString& containerPath, const QString& table,
                               const OpenOptions& options) {
-    Container container(files(), containerPath);
+    // A container that is open answers to its bare name too.
+    const bool bareName = containerPath == stemOf(containerPath);
+    const QString path =
+        bareName ? state_->databases.value(databaseName(containerPath), containerPath) : containerPath;
+    Container container(files(), path);
     Cursor& opened = open(container.pathOf(table), named(options, table));
-    openDatabase(containerPath);
+    openDatabase(path);
     return opened;
 }
 

@@ -121,8 +121,8 @@ public:
     /// `lcdatabase` nor `tcTmpDbc` names a database.
     void grddefaultcol(const QString& lcdatabase, int lnPoradi, const QString& lcControlSource, int lnWidth,
                        const QString& lcAlias = {});
-    /// Fills a row of `taDefault`, counted from 1, with the caption and comment of "table.field". The table
-    /// must be open, under any alias.
+    /// Fills a row of `taDefault`, counted from 1, with the caption and comment of "table.field". A table
+    /// that is not open, under any alias, is looked up in the current database.
     void loadcolumn(int lnPoradi, const QString& lcField, int lnWidth);
     void renamecolumn(SortingGrid& loGrid) override;
     void renamecolumn1(SortingGrid& loGrid) override;

@@ -1,11 +1,13 @@
 #include <QFontDatabase>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include "kvu_libs/classlbs/ccontrols/clipboard.h"
 #include "kvu_libs/classlbs/cforms/cbaseform.h"
 #include "kvu_libs/classlbs/cforms/columns/set_grd.h"
 #include "platform/os/paths.h"
+#include "platform/tables/guards.h"
 #include "platform/values/text.h"
 
 namespace dms {
@@ -13,17 +15,40 @@ namespace {
 
 constexpr int kSpareColumns = 20;
 
-/// "table.field", where the table is open under that alias or has that file name.
-const Field& describedField(const DataSession& session, const QString& source) {
+/// The cursor that is open under the table's name or has it as its file name; null for none.
+const Cursor* openTableNamed(const DataSession& session, const QString& table) {
+    if (const Cursor* byAlias = session.find(table))
+        return byAlias;
+    for (const Cursor* cursor : session.cursors()) {
+        if (sameName(stemOf(cursor->path()), table))
+            return cursor;
+    }
+    return nullptr;
+}
+
+/// The field "table.field" with its caption and comment. A table that is not open is looked up in `database`.
+Field describedField(DataSession& session, const QString& database, const QString& source) {
     const QString table = trim(source.section(u'.', 0, 0));
     const QString field = trim(source.section(u'.', 1));
-    if (!session.isOpen(table)) {
-        for (const Cursor* cursor : session.cursors()) {
-            if (sameName(stemOf(cursor->path()), table))
-                return cursor->structure()[field];
-        }
-    }
-    return session.cursor(table).structure()[field];
+    if (const Cursor* open = openTableNamed(session, table))
+        return open->structure()[field];
+    if (database.isEmpty())
+        throw Error(kAliasNotFound, QString("Tabulka %1 není otevřena.").arg(table), table);
+
+    const KeepSelection selection(session);
+    const auto databaseAgain =
+        qScopeGuard([&session, before = session.currentDatabase()] { session.setCurrentDatabase(before); });
+    OpenTables tables(session);
+    return tables.own(session.openFrom(database, table, {.readOnly = true})).structure()[field];
+}
+
+void setDefaultColumn(SortingGrid& grid, int row, ColumnEntry entry) {
+    if (row < 1)
+        throw Error(kInvalidArgument, "Výchozí sloupce se číslují od jedné.");
+    if (entry.caption.startsWith(u'*'))
+        entry.caption.remove(0, 1);
+    grid.taDefault.resize(std::max<size_t>(grid.taDefault.size(), row));
+    grid.taDefault[row - 1] = std::move(entry);
 }
 
 std::vector<Field> fieldsInOrder(const Structure& structure, const cbaseform::FieldPairs& swaps) {
@@ -140,23 +165,20 @@ void cbaseform::grdproperties(bool lnZpus) {
 
 void cbaseform::grddefaultcol(const QString& lcdatabase, int lnPoradi, const QString& lcControlSource,
                               int lnWidth, const QString& lcAlias) {
-    if (lcdatabase.isEmpty() && tcTmpDbc.isEmpty())
+    const QString database = lcdatabase.isEmpty() ? tcTmpDbc : lcdatabase;
+    if (database.isEmpty())
         return;
+    const Field field = describedField(session(), database, lcControlSource);
     const QString source =
         lcAlias.isEmpty() ? lcControlSource : lcAlias + '.' + lcControlSource.section(u'.', 1);
-    loadcolumn(lnPoradi, session().isOpen(lcAlias) ? source : lcControlSource, lnWidth);
-    mainGrid().taDefault[lnPoradi - 1].controlSource = source;
+    setDefaultColumn(mainGrid(), lnPoradi,
+                     {databaseText(field.caption), databaseText(field.comment), source, lnWidth});
 }
 
 void cbaseform::loadcolumn(int lnPoradi, const QString& lcField, int lnWidth) {
-    if (lnPoradi < 1)
-        throw Error(kInvalidArgument, "Výchozí sloupce se číslují od jedné.");
-    const Field& field = describedField(session(), lcField);
-    const QString caption = databaseText(field.caption);
-    std::vector<ColumnEntry>& list = mainGrid().taDefault;
-    list.resize(std::max<size_t>(list.size(), lnPoradi));
-    list[lnPoradi - 1] = {caption.startsWith(u'*') ? caption.mid(1) : caption, databaseText(field.comment),
-                          lcField, lnWidth};
+    const Field field = describedField(session(), session().currentDatabase(), lcField);
+    setDefaultColumn(mainGrid(), lnPoradi,
+                     {databaseText(field.caption), databaseText(field.comment), lcField, lnWidth});
 }
 
 void cbaseform::renamecolumn(SortingGrid& loGrid) {

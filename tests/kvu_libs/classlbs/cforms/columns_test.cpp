@@ -35,6 +35,36 @@ TEST_F(Columns, AreBuiltFromTheCaptionsOfATable) {
     EXPECT_THAT(grid.taDefault.back(), testing::FieldsAre("Skryté", "Druhé", "jiny.b", 40, "", std::nullopt));
 }
 
+TEST_F(Columns, TheDefaultListTakesCaptionsFromATableThatIsNotOpen) {
+    const QString database = folder() + "/popisy.dbc";
+    session().createDatabase(database);
+    session().createTableIn(database, "karty",
+                            {Structure({{.name = "nazev", .width = 5, .caption = "Název karty"}})});
+    session().close("karty");
+    session().select("dily");
+
+    open().grddefaultcol("popisy", 1, "karty.nazev", 40, "dily");
+    form->loadcolumn(2, "karty.nazev", 50);
+    EXPECT_THAT(
+        form->toGrid->taDefault,
+        testing::ElementsAre(testing::FieldsAre("Název karty", "", "dily.nazev", 40, "", std::nullopt),
+                             testing::FieldsAre("Název karty", "", "karty.nazev", 50, "", std::nullopt)));
+    EXPECT_FALSE(session().isOpen("karty"));
+    EXPECT_EQ(session().selected(), &parts());
+}
+
+TEST_F(Columns, ASnapshotPutsWidthsAndOrderBack) {
+    SortingGrid& grid = *open().toGrid;
+    const GridSnapshot before = cbaseform::save_grdprop(grid);
+    const int width = grid.column(3).width();
+    grid.column(3).setWidth(width + 30);
+    grid.column(3).setColumnOrder(1);
+    grid.column(2).setVisible(false);
+    cbaseform::load_grdprop(grid, before);
+    EXPECT_EQ(headers(), (QStringList{"Číslo", "Název", "Cena"}));
+    EXPECT_EQ(grid.column(3).width(), width);
+}
+
 TEST_F(Columns, TheChooserHidesOrdersAndAddsColumnsAndTheLayoutKeepsThem) {
     open().toGrid->column(3).setWidth(133);
     useChooser([](set_grd& chooser) {
