@@ -1,13 +1,38 @@
 #include "kvu_libs/classlbs/ccontrols/panels/field_panels.h"
 
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 
 #include "platform/widgets/appearance.h"
 
 namespace dms {
 namespace {
 
-using DateBox = Tracked<TextBox, false>;
+/// Reports a date that code gives it as it does one that is typed. Following its record is no change.
+class DateBox : public Tracked<TextBox, false> {
+public:
+    using Tracked::Tracked;
+
+    void refresh() override {
+        const QScopedValueRollback following(reportsCode, false);
+        Tracked::refresh();
+    }
+
+    bool reportsCode = false;
+
+protected:
+    void display(const Value& date) override {
+        const Value before = value();
+        Tracked::display(date);
+        // A box that is masked or unmasked holds a text on one side of the change.
+        if (!reportsCode || date == before || date.type() != before.type())
+            return;
+        // Unless the box has been entered, what it remembers may be another record's date.
+        if (!hasFocus())
+            lcOldValue = before;
+        reportChange({*this, date, lcOldValue});
+    }
+};
 
 }  // namespace
 
@@ -52,24 +77,12 @@ ccntdatum::ccntdatum(QWidget* parent, const QString& name, Binding source)
     llEdit = false;
 }
 
-TrackedControl& ccntdatum::tracking() const {
-    return *static_cast<DateBox*>(txtdatum);
-}
-
 void ccntdatum::Init() {
     cnt_datum::Init();
-    tracking().lcOldcontrolsource = txtdatum->controlSource();
-    tracking().lcOldValue = txtdatum->value();
-    started_ = true;
-}
-
-void ccntdatum::DateChange(QDate date) {
-    // The box has not been entered for this change, and what it remembers may be another record's date.
-    if (!txtdatum->hasFocus())
-        tracking().lcOldValue = txtdatum->value();
-    cnt_datum::DateChange(date);
-    if (started_)
-        reportChange({*txtdatum, txtdatum->value(), tracking().lcOldValue});
+    auto& box = static_cast<DateBox&>(*txtdatum);
+    box.lcOldcontrolsource = box.controlSource();
+    box.lcOldValue = box.value();
+    box.reportsCode = true;
 }
 
 }  // namespace dms

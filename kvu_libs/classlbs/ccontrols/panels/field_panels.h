@@ -55,21 +55,14 @@ protected:
     void Init() override { mark(*Cspinner1, true); }
 };
 
-/// The date field. Typed dates are reported to the form, and after the start so are those that come through
-/// DateChange(), from the calendar or from code.
+/// The date field. Typed dates are reported to the form, and after the start so are those from the calendar
+/// or from code.
 class ccntdatum : public cnt_datum, public ControlMarks {
 public:
     explicit ccntdatum(QWidget* parent, const QString& name = {}, Binding source = {});
 
-    void DateChange(QDate date) override;
-
 protected:
     void Init() override;
-
-private:
-    TrackedControl& tracking() const;
-
-    bool started_ = false;
 };
 
 }  // namespace dms

@@ -61,7 +61,7 @@ TEST_F(Panels, OnlyAnEnabledMandatoryFieldIsMarked) {
     EXPECT_EQ(marks, "* * ");
 }
 
-TEST_F(Panels, DateFromTheCalendarIsStoredAndReported) {
+TEST_F(Panels, DateFromTheCalendarOrFromCodeIsStoredAndReported) {
     parts().set("kdy", QDate(2026, 3, 10));
     auto& form = open([](Form& holder) { put<ccntdatum>(holder, "date", "dily.kdy"); });
     {
@@ -77,6 +77,13 @@ TEST_F(Panels, DateFromTheCalendarIsStoredAndReported) {
     click(form, "cmddatum");
     EXPECT_EQ(parts().date("kdy"), QDate(2026, 3, 11));
     EXPECT_THAT(form.takeCalls(), ElementsAre("txtdatum: 10.03.2026 > 11.03.2026"));
+
+    parts().next();
+    parts().set("kdy", QDate(2026, 4, 1));
+    form.refresh();
+    EXPECT_THAT(form.takeCalls(), IsEmpty()) << "another record is no change";
+    member<TextBox>(form, "txtdatum").setValue(QDate(2026, 4, 2));
+    EXPECT_THAT(form.takeCalls(), ElementsAre("txtdatum: 01.04.2026 > 02.04.2026"));
 }
 
 TEST_F(Panels, LinkOpensItsTargetOrSaysWhyNot) {
