@@ -49,7 +49,6 @@ QString factsOf(const InspectionCall& call, const Formats& formats) {
 HostWindow::HostWindow(Workshop& host) : host_(host) {
     setObjectName("frmHost");
     setWindowTitle("Servis");
-    setWindowIcon(picture("tools"));
     resize(1180, 780);
 
     auto* body = new QVBoxLayout;

@@ -38,6 +38,7 @@ WorkshopFolders dataFolder(const HostOptions& options) {
 }
 
 int showWorkshop(const HostOptions& options, const WorkshopFolders& folders, Clock& clock) {
+    QApplication::setWindowIcon(picture("tools"));  // of the main window, and of every form
     QtDesktop desktop;
     FileSystem files(folders.program());
     Workshop host(folders, files, desktop, clock, options.user);

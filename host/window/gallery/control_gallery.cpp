@@ -154,7 +154,7 @@ void ControlGallery::fillButtons(QWidget& page) {
 
     auto* folder = new ctextbox(in, "txtIni_data");
     folder->setWidthInCharacters(40);
-    column->addLayout(sideBySide({folder, new cmdpath(in, "cmdCesta")}));
+    column->addLayout(sideBySide({new clabel(in, {}, "Složka"), folder, new cmdpath(in, "cmdCesta")}));
     column->addWidget(new bcline(in));
     auto* tools = new ccmgtools(in);
     auto* edits = new ccmgedits(in);

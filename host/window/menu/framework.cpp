@@ -56,6 +56,7 @@ protected:
         scprgfform::createMembers();
         setWindowTitle("Skladové karty – " + context().warehouse().nazev);
         Ccmdok->hide();
+        Ccmdok->onClick = [this] { recedit(); };  // Enter in the list
         makeList(Cpageframe1->page(1));
         makeDetail(Cpageframe1->page(2));
         resize(980, 600);

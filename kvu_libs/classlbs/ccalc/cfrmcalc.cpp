@@ -2,8 +2,8 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QScreen>
 
+#include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
 #include "platform/widgets/appearance.h"
 
@@ -133,7 +133,7 @@ void cfrmcalc::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     lnReturn = 0;
-    move(screen()->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
     equals_->setFocus();
     refresh();
 }

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 
 #include "kvu_libs/classlbs/ccontrols/buttons/buttons.h"
+#include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
 
 namespace dms {
@@ -49,12 +50,7 @@ QLayout* cclose::makeButtons() {
     cancel->onClick = [this] { hide(); };
     setCancelButton(cancel);
 
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(clear);
-    row->addWidget(cancel);
-    return row;
+    return rowOfButtons({ok, clear, cancel});
 }
 
 bool cclose::Init() {
@@ -62,6 +58,8 @@ bool cclose::Init() {
     // A code that the field would cut could never be scanned again.
     txtScarkod_->setPicture(card.structure()["scarkod"].picture());
     txtScarkod_->setValue(card.text("scarkod"));
+    adjustSize();
+    centreOnScreen(*this);
     return true;
 }
 

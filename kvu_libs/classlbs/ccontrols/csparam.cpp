@@ -1,6 +1,6 @@
 #include "kvu_libs/classlbs/ccontrols/csparam.h"
 
-#include <QBoxLayout>
+#include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 
 namespace dms {
 
@@ -10,14 +10,10 @@ void csparam::createMembers() {
     Ccmdstorno1 = new ccmdstorno(this, "Ccmdstorno1");
     setCancelButton(Ccmdstorno1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Ccmdok1);
-    buttons->addWidget(Ccmdstorno1);
     body = new QVBoxLayout;
     auto* all = new QVBoxLayout(this);
     all->addLayout(body, 1);
-    all->addLayout(buttons);
+    all->addLayout(rowOfButtons({Ccmdok1, Ccmdstorno1}));
 }
 
 }  // namespace dms

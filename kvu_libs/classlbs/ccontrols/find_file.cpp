@@ -1,13 +1,9 @@
 #include "kvu_libs/classlbs/ccontrols/find_file.h"
 
+#include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
 
 namespace dms {
-
-void centreOver(QWidget& dialog, const QWidget* caller) {
-    const QSize room = caller ? caller->size() - dialog.size() : QSize();
-    dialog.move(caller ? caller->pos() + QPoint(room.width() / 2, room.height() / 2) : QPoint());
-}
 
 find_file::find_file(Context& context, const QString& proposed, QWidget* caller, const QString& extension)
     : Form(context, "find_file"), lcFile(proposed), lcExtension(extension), caller_(caller) {}
@@ -36,14 +32,10 @@ void find_file::createMembers() {
     Ccmdstorno = new ccmdstorno(this);
     Ccmdstorno->onClick = [this] { finish({}); };
     setCancelButton(Ccmdstorno);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Ccmdok);
-    buttons->addWidget(Ccmdstorno);
 
     body = new QVBoxLayout(this);
     body->addWidget(frame);
-    body->addLayout(buttons);
+    body->addLayout(rowOfButtons({Ccmdok, Ccmdstorno}));
 }
 
 bool find_file::Init() {

@@ -7,9 +7,6 @@
 
 namespace dms {
 
-/// Without a caller, the dialog goes to the corner of the screen.
-void centreOver(QWidget& dialog, const QWidget* caller);
-
 /// Asks for the name of a file to save to. It is left through its buttons only; Enter browses.
 class find_file : public Form {
 public:

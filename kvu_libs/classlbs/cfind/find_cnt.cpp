@@ -137,7 +137,10 @@ void find_cnt::refrfind() {
     QWidget* before = grid_;
     for (find_txt* box : shown)
         setTabOrder(std::exchange(before, box), box);
-    setTabOrder(before, Find_filtr);
+    for (find_txt* box : shown)
+        setTabOrder(std::exchange(before, box->button), box->button);
+    setTabOrder(before, Find_cmdclear);
+    setTabOrder(Find_cmdclear, Find_filtr);
     for (find_txt* box : boxes_) {
         const bool visible = std::ranges::find(shown, box) != shown.end();
         box->setVisible(visible);

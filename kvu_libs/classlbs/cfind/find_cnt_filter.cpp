@@ -1,5 +1,6 @@
 #include "kvu_libs/classlbs/cfind/find_cnt.h"
 #include "kvu_libs/classlbs/cforms/cbaseform.h"
+#include "kvu_libs/classlbs/cforms/filter/first_row.h"
 #include "platform/values/text.h"
 
 namespace dms {
@@ -117,12 +118,8 @@ void find_cnt::setTableFilter(RowPredicate conditions) {
         table().setFilter(std::move(conditions));
 }
 
-/// Takes it from the grid's list of rows, so that a filter costs one pass over the table.
 void find_cnt::goToFirstRow() {
-    if (grid_->source() == &table())
-        table().goTo(grid_->firstRecord());
-    else
-        table().first();
+    goToFirstRowOf(table(), *grid_);
 }
 
 void find_cnt::chooseOperator(find_txt& box, Comparison comparison) {
@@ -154,7 +151,8 @@ void find_cnt::clear() {
             colour(*box, false);
         }
     }
-    Find_cmdclear->setEnabled(stage == 0);
+    if (stage > 0)
+        Find_cmdclear->setEnabled(false);
     rebuildFilter();
     if (grid_ && table().atEnd()) {
         goToFirstRow();

@@ -10,7 +10,7 @@ namespace dms {
 find_cmd::find_cmd(find_cnt& bar, find_txt& box)
     : Button(&bar, QString("cmdFind%1").arg(box.lnPoradi), codeOf(Comparison::Equal)), bar_(bar), box_(box) {
     setToolTip(context().text("KVU10041"));
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);  // a click leaves the caret in the box
 }
 
 void find_cmd::setOperator(Comparison comparison) {
@@ -24,7 +24,8 @@ void find_cmd::Click() {
     const std::vector<Comparison> offered = comparisonsFor(comparedTypeOf(box_.lcTyp));
     for (const Comparison comparison : offered)
         menu.addAction(promptOf(comparison, context()));
-    if (QAction* chosen = menu.exec(QCursor::pos()))
+    const QPoint corner = underMouse() ? QCursor::pos() : mapToGlobal(rect().bottomLeft());
+    if (QAction* chosen = menu.exec(corner))
         bar_.chooseOperator(box_, offered[menu.actions().indexOf(chosen)]);
 }
 
@@ -84,7 +85,7 @@ bool find_txt::checkEntry() {
 find_cmdclear::find_cmdclear(QWidget* bar)
     : PictureButton(bar, "Find_cmdclear", "cleargridfilter16.bmp", {}) {
     setTip("KVU10042");
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setEnabled(false);
 }
 

@@ -1,9 +1,9 @@
 #include "kvu_libs/classlbs/cforms/cbaseform.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
+#include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 #include "platform/values/text.h"
 
 namespace dms {
@@ -77,7 +77,6 @@ void tabLast(QWidget& form, const QList<QWidget*>& last) {
 cbaseform::cbaseform(Context& caller, const QString& name, Session session)
     : Form(caller, name, session), EditState(static_cast<QWidget&>(*this)) {
     setWindowTitle(text("KVU40"));
-    setWindowIcon(QApplication::windowIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
@@ -91,10 +90,7 @@ void cbaseform::createMembers() {
     barRow_ = new QHBoxLayout;
     barRow_->setSpacing(kBarGap);
     barRow_->addStretch();
-    buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(Ccmdok);
-    buttonRow->addWidget(Ccmdstorno);
+    buttonRow = rowOfButtons({Ccmdok, Ccmdstorno});
 
     auto* all = new QVBoxLayout(this);
     all->addLayout(body, 1);

@@ -2,6 +2,7 @@
 
 #include "kvu_libs/classlbs/cforms/cbaseform.h"
 #include "kvu_libs/classlbs/cforms/filter/cgrid_qfilter.h"
+#include "kvu_libs/classlbs/cforms/filter/first_row.h"
 #include "platform/values/text.h"
 #include "platform/widgets/appearance.h"
 
@@ -29,11 +30,9 @@ void cbaseform::grdfilter(bool llSet) {
 void cbaseform::grdquickfilter() {
     SortingColumn* column = mainGrid().loAktColumn();
     const auto condition = column ? cfilter_par(*column, lacFilter.text()) : std::nullopt;
-    if (!condition)
-        return mainGrid().setFocus();
-    if (lacFilter.size() == FilterList::kSlots)
+    if (condition && lacFilter.size() == FilterList::kSlots)
         context().desktop.notice("Filtr již má nejvyšší možný počet podmínek.");
-    addfilter(*condition);
+    addfilter(condition.value_or(FilterEntry()));
 }
 
 void cbaseform::addfilter(const FilterEntry& loFilter) {
@@ -81,7 +80,7 @@ void cbaseform::applyFilter(bool fromFirstRow) {
             filter(table);  // an expression that is no condition fails here, not while the grid paints
         setRowFilter(table, &RowFilters::list, std::move(filter));
         if (fromFirstRow)
-            table.first();
+            goToFirstRowOf(table, grid);
     });
     if (loFiltrCmb) {
         loFiltrCmb->llStav = !lcFilter.isEmpty();

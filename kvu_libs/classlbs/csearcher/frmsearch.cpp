@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 
+#include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
+#include "kvu_libs/classlbs/ccontrols/grids/sorting_grid.h"
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
 #include "kvu_libs/classlbs/csearcher/column_search.h"
 #include "platform/values/text.h"
@@ -42,11 +44,7 @@ void frmsearch::createMembers() {
     cancel->setText(text("KVU59"));
     cancel->onClick = [this] { hide(); };
     setCancelButton(cancel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Ccmdfind_);
-    buttons->addWidget(cancel);
-    all->addLayout(buttons);
+    all->addLayout(rowOfButtons({Ccmdfind_, cancel}));
 }
 
 QWidget* frmsearch::createBoxes() {
@@ -133,7 +131,10 @@ void frmsearch::find() {
     if (auto* list = dynamic_cast<bgrid*>(&grid_))
         list->lnAktRow = table().recordNumber();
     grid_.focusColumn(*loColumn_);
-    grid_.refresh();
+    // The dialog stays open, and the form's panels behind it must show the row that was found.
+    if (auto* host = grid_.formAs<GridHost>())
+        host->grdafterrowcolchange();
+    grid_.form().refresh();
 }
 
 void frmsearch::startSearch() {

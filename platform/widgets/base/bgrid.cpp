@@ -9,14 +9,22 @@ namespace dms {
 class bgrid::PressWatcher : public QObject {
 public:
     explicit PressWatcher(bgrid& grid) : QObject(&grid), grid_(grid) {
+        grid.installEventFilter(this);
         grid.viewport()->installEventFilter(this);
         grid.horizontalHeader()->viewport()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress && grid_.isEnabled())
+        if (watched == &grid_) {
+            // The menu key counts as a press on the current cell.
+            if (event->type() == QEvent::ContextMenu &&
+                static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse)
+                pressed(*grid_.viewport(),
+                        static_cast<QAbstractItemView&>(grid_).visualRect(grid_.currentIndex()).center());
+        } else if (event->type() == QEvent::MouseButtonPress && grid_.isEnabled()) {
             pressed(*static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)->position().toPoint());
+        }
         return false;
     }
 

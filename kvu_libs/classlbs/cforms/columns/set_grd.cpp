@@ -5,6 +5,7 @@
 #include <QGridLayout>
 
 #include "kvu_libs/classlbs/ccontrols/buttons/buttons.h"
+#include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 #include "platform/widgets/controls/containers.h"
 #include "platform/widgets/controls/spinner.h"
 
@@ -123,16 +124,15 @@ QLayout* set_grd::makeFontRow(const QString& name, QFont& font) {
 }
 
 QLayout* set_grd::makeButtons() {
-    auto* row = new QHBoxLayout;
-    row->addWidget(makeButton("cmdDefault", "Výchozí sloupce", "revert", [this] { finishWith(kDefaults); }));
-    row->addStretch();
+    Button* defaults =
+        makeButton("cmdDefault", "Výchozí sloupce", "revert", [this] { finishWith(kDefaults); });
     auto* ok = new ccmdok(this);
     auto* cancel = new ccmdstorno(this);
     ok->onClick = [this] { finishWith(kChosen); };
     setDefaultButton(ok);
     setCancelButton(cancel);
-    row->addWidget(ok);
-    row->addWidget(cancel);
+    QHBoxLayout* row = rowOfButtons({ok, cancel});
+    row->insertWidget(0, defaults);
     return row;
 }
 

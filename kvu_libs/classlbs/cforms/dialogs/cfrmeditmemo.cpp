@@ -2,7 +2,7 @@
 
 #include <QBoxLayout>
 
-#include "kvu_libs/classlbs/ccontrols/find_file.h"
+#include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
 
 namespace dms {
@@ -22,7 +22,6 @@ void cfrmeditmemo::createMembers() {
     Ccmdsave->setEnabled(false);
     Ccmdsave->onClick = [this] { save(); };
     Ccmdstorno = new ccmdstorno(this);
-    Ccmdstorno->setPicture("exits.bmp");
     Ccmdstorno->setText(text("KVU59"));
     Ccmdstorno->onClick = [this] { hide(); };
 
@@ -32,13 +31,9 @@ void cfrmeditmemo::createMembers() {
         return false;
     };
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Ccmdsave);
-    buttons->addWidget(Ccmdstorno);
     auto* all = new QVBoxLayout(this);
     all->addWidget(frame, 1);
-    all->addLayout(buttons);
+    all->addLayout(rowOfButtons({Ccmdsave, Ccmdstorno}));
     resize(480, 320);
 }
 

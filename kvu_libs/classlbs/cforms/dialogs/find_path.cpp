@@ -1,7 +1,6 @@
 #include "kvu_libs/classlbs/cforms/dialogs/find_path.h"
 
-#include <QScreen>
-
+#include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 #include "kvu_libs/classlbs/cforms/dialogs/dialog_file.h"
 #include "kvu_libs/classlbs/cforms/layout/window_properties.h"
 #include "platform/os/paths.h"
@@ -39,7 +38,7 @@ void find_path::createMembers() {
 bool find_path::Init() {
     find_file::Init();
     if (start_.startsWith("LAST", Qt::CaseInsensitive)) {
-        move(screen()->availableGeometry().center() - rect().center());
+        centreOnScreen(*this);
         grdload();
     } else {
         lcPath = start_;

@@ -30,14 +30,18 @@ void takeValueAway(DataControl& control) {
     control.setValue(isOneOf<TextBox, EditBox>(widget) ? Value("") : Value::emptyOf(control.value().type()));
 }
 
-/// A spinner cannot be blank, so its 0 is painted in the background's colour.
-void hideDisabledText(QWidget& spinner, bool hidden) {
-    QPalette palette = spinner.palette();
-    const QPalette usual = spinner.parentWidget()->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     hidden ? palette.color(QPalette::Disabled, QPalette::Base)
-                            : usual.color(QPalette::Disabled, QPalette::Text));
-    spinner.setPalette(palette);
+/// Makes a box transparent, which tells it from one that is merely empty. A spinner cannot be blank, so this
+/// also hides its 0.
+void showAsWithheld(QWidget& box, bool withheld) {
+    QPalette palette = box.palette();
+    const QPalette usual = box.parentWidget()->palette();
+    const bool wasWithheld = palette.color(QPalette::Disabled, QPalette::Text) == Qt::transparent;
+    if (withheld == wasWithheld)
+        return;
+    for (const auto role : {QPalette::Base, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role,
+                         withheld ? QColor(Qt::transparent) : usual.color(QPalette::Disabled, role));
+    box.setPalette(palette);
 }
 
 class StateWalk {
@@ -114,8 +118,8 @@ private:
             else if (tracked)
                 control->setControlSource(tracked->lcOldcontrolsource);
         }
-        if (isOneOf<Spinner>(widget))
-            hideDisabledText(widget, right == Right::None);
+        if (isOneOf<TextBox, EditBox, Spinner>(widget))
+            showAsWithheld(widget, right == Right::None);
         setEnabledState(widget, right == Right::Edit && state_ == ControlState::RightsEditing);
     }
 

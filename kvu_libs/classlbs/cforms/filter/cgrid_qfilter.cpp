@@ -3,6 +3,7 @@
 #include <QFormLayout>
 
 #include "kvu_libs/classlbs/ccontrols/buttons/buttons.h"
+#include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 #include "platform/values/text.h"
 #include "platform/widgets/controls/choices.h"
 #include "platform/widgets/controls/containers.h"
@@ -74,11 +75,7 @@ private:
         ok->onClick = [this] { confirm(); };
         setDefaultButton(ok);
         setCancelButton(cancel);
-        auto* row = new QHBoxLayout;
-        row->addStretch();
-        row->addWidget(ok);
-        row->addWidget(cancel);
-        return row;
+        return rowOfButtons({ok, cancel});
     }
 
     std::vector<Choice> comparisonChoices() const {

@@ -155,6 +155,20 @@ TYPED_TEST(BothGrids, MenuWorksOnTheClickedCell) {
     EXPECT_EQ(this->form->moves, 1);
 }
 
+TEST_F(Grids, TheMenuKeyOpensTheMenuAtTheCurrentCell) {
+    openGrid<cgrid>();
+    clickCell(*grid, 1, 1);
+    pressKey(Qt::Key_End);
+    QAbstractItemView& view = *grid;
+    const WhenShown menu("mnuedgr", [&](QMenu& shown) {
+        EXPECT_TRUE(
+            view.visualRect(view.currentIndex()).contains(view.viewport()->mapFromGlobal(shown.pos())));
+        shown.close();
+    });
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, {}, {});
+    QApplication::sendEvent(grid, &key);
+}
+
 TEST_F(Grids, MenuOffersOnlyWhatTheFormCanDo) {
     openGrid<cgrid>();
     const auto onHeader = [this] { clickHeader(*grid, 2, Qt::RightButton); };

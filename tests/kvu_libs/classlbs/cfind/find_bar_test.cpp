@@ -179,6 +179,29 @@ TEST_F(FindBarTest, FiltersByEachKindOfBox) {
     }
 }
 
+TEST_F(FindBarTest, InsertsZerosAndStopsOnTheNextKey) {
+    form->toFindKey.laInsZero = {{"DILY.SJK", 1, 4}};
+    form->bar->inszero();
+    parts().insert({{"sjkpov", "C007"}});
+    typeText("c7");
+    EXPECT_EQ(current(), "C007");
+    typeText("1");
+    EXPECT_EQ(current(), "CZ7");
+    EXPECT_EQ(colour(kNumber), find_cnt::bc_nofind);
+}
+
+TEST_F(FindBarTest, OperatorsAndClearingAreReachedByTheKeyboard) {
+    click(*form->bar->Find_filtr);
+    enterAndLeave(kTwice, "25");
+    EXPECT_EQ(shown(), "C");
+    for (const find_txt* each : form->bar->boxes()) {
+        EXPECT_TRUE(each->button->hasFocus());
+        pressKey(Qt::Key_Tab);
+    }
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(shown().size(), 4);
+}
+
 TEST_F(FindBarTest, RefusesWhatIsNoValue) {
     click(*form->bar->Find_filtr);
     enterAndLeave(kPrice, "3x");

@@ -114,6 +114,19 @@ TEST_F(Filters, AConditionThatCannotBeAppliedIsReportedAndStaysInTheList) {
     EXPECT_EQ(shown(), "AC");
 }
 
+TEST_F(Filters, AFilterThatLeavesNothingCostsOnePass) {
+    int looksAtA = 0;
+    open().restrictRows([&](const Row& row) {
+        looksAtA += row.text("sjkpov") == "A100";
+        return true;
+    });
+    looksAtA = 0;
+    form->addfilter(FilterEntry::of("cena", Greater, "99"));
+    EXPECT_EQ(looksAtA, 1);
+    EXPECT_TRUE(parts().atEnd());
+    form->restrictRows({});
+}
+
 TEST_F(Filters, WorksOnAColumnThatShowsAnExpression) {
     open().grdproperties(true);
     form->addfilter(FilterEntry::of("dily.cena*2", Equal, "25"));

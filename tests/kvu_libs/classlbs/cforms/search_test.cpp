@@ -45,6 +45,7 @@ TEST_F(ColumnSearch, GoesOnInRecordOrderAndKeepsTheSorting) {
         typeText("p");
         EXPECT_EQ(found(), "B 1234");
         EXPECT_EQ(found(), "A100");
+        EXPECT_EQ(form->name->text(), "čep řízení") << "the form follows while the dialog is open";
         EXPECT_EQ(found(), "");
         EXPECT_EQ(found(), "");
         EXPECT_EQ(desktop.takeTexts(), QStringList(2, context().text("KVU101")));
