@@ -30,8 +30,12 @@ constexpr auto kShortRun = 5s;
 constexpr auto kGrace = 60s;
 constexpr int kLeastOfEach = 10;
 
-enum Event { kBooking, kReserving, kClaiming, kFiling, kRemoval, kKill, kEvents };
-constexpr const char* kEventNames[] = {"bookings", "reservations", "claims", "filings", "removals", "kills"};
+/// A workstation lives for up to this many writes.
+constexpr int kLongestLife = 600;
+
+enum Event { kBooking, kReserving, kClaiming, kFiling, kRemoval, kKill, kDeathAtWrite, kEvents };
+constexpr const char* kEventNames[] = {"bookings", "reservations", "claims",           "filings",
+                                       "removals", "kills",        "deaths_at_a_write"};
 
 /// In memory that all the processes share.
 struct Tally {
@@ -73,7 +77,7 @@ void expectNoPartTwice(Advisor& user) {
         EXPECT_EQ(texts(user.own(alias), "sjkpov").removeDuplicates(), 0) << alias;
 }
 
-/// Does one thing at random, and says what if it changed anything.
+/// Does one thing at random and says what, unless it came to nothing.
 std::optional<Event> act(Inspection& work, Advisor& user) {
     const int choice = below(4);
     if (choice == 0) {
@@ -106,12 +110,16 @@ std::optional<Event> act(Inspection& work, Advisor& user) {
 
 void keepWorking(const QString& folder, int number, Tally& tally) {
     Workstation station(folder, number);
+    // A signal nearly always finds a process waiting for a lock or the disk, hardly ever between two writes.
+    station.user.faults().exitAt(1 + below(kLongestLife), below(2) == 0);
     while (!tally.over && !testing::Test::HasFailure()) {
         const int order = below(kOrders);
         station.workOn(czakOf(order), variantOf(order), [&](Inspection& work) {
             for (int step = 0; step < 4 && !testing::Test::HasFailure(); ++step) {
                 // Checked as it goes, since the next removal would hide half a filing.
                 expectWholeOrder(work, station.user);
+                if (testing::Test::HasFailure())
+                    return;
                 if (const std::optional<Event> event = act(work, station.user))
                     ++tally.events[*event];
             }
@@ -153,11 +161,18 @@ protected:
         _exit(0);
     }
 
-    static void expectEnd(pid_t child, bool killed) {
-        int status = -1;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(status == 0 || (killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
-            << "a workstation crashed or hung, with the status " << status;
+    /// Whether the child has ended; it must be in one of the ways that we cause.
+    bool reap(pid_t child, int options = 0) {
+        int status = 0;
+        if (waitpid(child, &status, options) != child)
+            return false;
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            ++tally.events[kKill];
+        else if (WIFEXITED(status) && WEXITSTATUS(status) == FaultyFileSystem::kExitCode)
+            ++tally.events[kDeathAtWrite];
+        else
+            EXPECT_EQ(status, 0) << "a workstation crashed or hung";
+        return true;
     }
 
     void workAndKill(std::chrono::seconds duration) {
@@ -169,18 +184,17 @@ protected:
 
         while (!(planned.hasExpired() && tally.isEnough()) && !latest.hasExpired() && !tally.failed &&
                !HasFailure()) {
-            std::this_thread::sleep_for(1ms * below(200));
-            if (tally.events[kKill] > work())
-                continue;  // on a slow machine, nobody would live long enough to write anything
-            const int victim = below(kWorkstations);
-            kill(children[victim], SIGKILL);
-            expectEnd(children[victim], true);
-            ++tally.events[kKill];
-            children[victim] = start(victim, duration + 2 * kGrace);
+            std::this_thread::sleep_for(10ms);
+            // Never more kills than work, or on a slow machine nobody would live to write anything.
+            if (below(15) == 0 && tally.events[kKill] <= work())
+                kill(children[below(kWorkstations)], SIGKILL);
+            for (int number = 0; number < kWorkstations; ++number)
+                if (reap(children[number], WNOHANG))
+                    children[number] = start(number, duration + 2 * kGrace);
         }
         tally.over = true;
         for (const pid_t child : children)
-            expectEnd(child, false);
+            reap(child);
     }
 
     int work() const { return std::accumulate(tally.events, tally.events + kKill, 0); }
