@@ -180,8 +180,10 @@ void find_cnt::showMode(find_filtr::Mode mode) {
         Find_filtr->setPicture("gridfilter16.bmp");
         Find_filtr->setToolTip("Filtrování záznamů ...");
     }
-    if (auto* tools = findMember<ccmgtools4>(form(), "Ccmgtools"))
+    if (auto* tools = findMember<ccmgtools4>(form(), "Ccmgtools")) {
         tools->ccmdFilter->setEnabled(!isFiltering());
+        tools->ccmdFilter->lnOldEnabled = !isFiltering();  // what a save or a revert puts back
+    }
     refrfind();
 }
 

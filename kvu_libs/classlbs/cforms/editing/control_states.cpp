@@ -30,17 +30,18 @@ void takeValueAway(DataControl& control) {
     control.setValue(isOneOf<TextBox, EditBox>(widget) ? Value("") : Value::emptyOf(control.value().type()));
 }
 
-/// Makes a box transparent, which tells it from one that is merely empty. A spinner cannot be blank, so this
-/// also hides its 0.
+/// Gives a box the form's own background; on a white page, a transparent one would look editable. A spinner
+/// cannot be blank, so its 0 is hidden.
 void showAsWithheld(QWidget& box, bool withheld) {
     QPalette palette = box.palette();
     const QPalette usual = box.parentWidget()->palette();
     const bool wasWithheld = palette.color(QPalette::Disabled, QPalette::Text) == Qt::transparent;
     if (withheld == wasWithheld)
         return;
-    for (const auto role : {QPalette::Base, QPalette::Text})
-        palette.setColor(QPalette::Disabled, role,
-                         withheld ? QColor(Qt::transparent) : usual.color(QPalette::Disabled, role));
+    palette.setColor(QPalette::Disabled, QPalette::Base,
+                     usual.color(QPalette::Disabled, withheld ? QPalette::Window : QPalette::Base));
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     withheld ? QColor(Qt::transparent) : usual.color(QPalette::Disabled, QPalette::Text));
     box.setPalette(palette);
 }
 

@@ -202,6 +202,15 @@ TEST_F(FindBarTest, OperatorsAndClearingAreReachedByTheKeyboard) {
     EXPECT_EQ(shown().size(), 4);
 }
 
+TEST_F(FindBarTest, TheFilterButtonFollowsTheModeAlsoAfterASave) {
+    for (const bool filtering : {true, false}) {
+        click(*form->bar->Find_filtr);
+        enterText(*form->name, filtering ? "První" : "Druhý");
+        click(*form->toSave);
+        EXPECT_EQ(form->tools->ccmdFilter->isEnabled(), !filtering);
+    }
+}
+
 TEST_F(FindBarTest, RefusesWhatIsNoValue) {
     click(*form->bar->Find_filtr);
     enterAndLeave(kPrice, "3x");
