@@ -151,6 +151,7 @@ void CodeListForm::recnew() {
 }
 
 void CodeListForm::recedit() {
+    rowBeforeNew_ = 0;
     if (isEditable() && !list().atEnd() && lockCurrentRow())
         openPanel(text("10610219"));
 }
@@ -189,23 +190,24 @@ void CodeListForm::closePanel() {
     Cjgrid->focusColumn(Cjgrid->column(1));
     cntNew_->hide();
     enableSaveAndRevert(false);
-    followCurrentRow();
 }
 
 bool CodeListForm::recsave(bool llAll, QWidget* loObj) {
     if (!sjedform::recsave(llAll, loObj))
         return false;
     closePanel();
+    followCurrentRow();
     changerec = true;
     return true;
 }
 
 void CodeListForm::recrevert(bool llAll) {
-    const bool dropsNewRow = isEditing() && list().rowState().appended;
+    const bool dropsNewRow = list().rowState().appended;
     sjedform::recrevert(llAll);
-    if (dropsNewRow)
-        list().goTo(rowBeforeNew_);
+    if (dropsNewRow && !(isEditing() && list().goTo(rowBeforeNew_)))
+        list().first();
     closePanel();
+    followCurrentRow();
 }
 
 void CodeListForm::finish(PickedRow::Return how) {

@@ -29,6 +29,7 @@ void frmmj::showList() {
         addUnitsInUse(context(), list());
         proposeMainUnit(list());
     });
+    offered_ = unsavedUnits(list());
     if (ReturnForm == kPick)
         seekRow(input_.sjedno);
     else
@@ -36,9 +37,20 @@ void frmmj::showList() {
 }
 
 bool frmmj::recsave(bool llAll, QWidget* loObj) {
-    if (list().logical("shlavni") && !guarded([this] { commitWithMainUnit(list()); }))
+    const bool prepared = guarded([this] {
+        yieldToSavedUnits(list(), offered_);
+        if (list().logical("shlavni"))
+            commitWithMainUnit(list());
+    });
+    if (!prepared || !CodeListForm::recsave(llAll, loObj))
         return false;
-    return CodeListForm::recsave(llAll, loObj);
+    offered_.clear();
+    return true;
+}
+
+void frmmj::recrevert(bool llAll) {
+    CodeListForm::recrevert(llAll);
+    offered_.clear();
 }
 
 }  // namespace dms

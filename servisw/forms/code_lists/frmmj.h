@@ -11,12 +11,14 @@ public:
     explicit frmmj(Context& caller, UnitPick input = {});
 
     bool recsave(bool llAll = false, QWidget* loObj = nullptr) override;
+    void recrevert(bool llAll = false) override;
 
 protected:
     void showList() override;
 
 private:
     UnitPick input_;
+    std::vector<Record> offered_;  ///< the units that the opening added, while they are pending
 };
 
 }  // namespace dms

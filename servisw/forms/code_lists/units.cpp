@@ -1,5 +1,6 @@
 #include "servisw/forms/code_lists/units.h"
 
+#include <QScopeGuard>
 #include <set>
 
 #include "platform/tables/guards.h"
@@ -42,6 +43,24 @@ void commitAfterClearingOthers(Cursor& mjed) {
     mjed.commit(Rows::All);
 }
 
+/// 0 when no unit of that code is saved.
+RecordNumber savedUnit(Cursor& mjed, const Value& code) {
+    for (const RecordNumber row : mjed.findAll({{"sjedno", code}})) {
+        if (mjed.goTo(row) && !mjed.rowState().appended)
+            return row;
+    }
+    return 0;
+}
+
+Record changesSince(const Record& before, const Record& now) {
+    Record changes;
+    for (const auto& [field, value] : now) {
+        if (value != before.value(field))
+            changes.set(field, value);
+    }
+    return changes;
+}
+
 }  // namespace
 
 void addUnitsInUse(Context& context, Cursor& mjed) {
@@ -65,6 +84,39 @@ void proposeMainUnit(Cursor& mjed) {
     const auto isPieces = [](const Row& unit) { return upper(unit.text("sjedno")).startsWith("KS"); };
     if (!mjed.locate(isMainUnit) && mjed.locate(isPieces))
         mjed.set("shlavni", true);
+}
+
+std::vector<Record> unsavedUnits(Cursor& mjed) {
+    const KeepPosition position(mjed);
+    std::vector<Record> units;
+    for (const RecordNumber row : mjed.changedRows()) {
+        if (mjed.goTo(row) && mjed.rowState().appended)
+            units.push_back(mjed.record());
+    }
+    return units;
+}
+
+void yieldToSavedUnits(Cursor& mjed, const std::vector<Record>& offered) {
+    RecordNumber current = mjed.recordNumber();
+    const auto comeBack = qScopeGuard([&] { mjed.goTo(current); });
+    const KeepPosition filter(mjed);
+    mjed.setFilter({});
+    for (const RecordNumber own : mjed.changedRows()) {
+        if (!mjed.goTo(own) || !mjed.rowState().appended || mjed.isDeleted())
+            continue;
+        const Record unit = mjed.record();
+        const auto asOffered = std::ranges::find(offered, unit.text("sjedno"),
+                                                 [](const Record& each) { return each.text("sjedno"); });
+        const RecordNumber saved = asOffered == offered.end() ? 0 : savedUnit(mjed, unit.value("sjedno"));
+        if (saved == 0)
+            continue;
+        if (const Record changes = changesSince(*asOffered, unit); changes.size() > 0)
+            mjed.update(changes);
+        mjed.goTo(own);
+        mjed.revert(Rows::Current);
+        if (current == own)
+            current = saved;
+    }
 }
 
 void commitWithMainUnit(Cursor& mjed) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "checks/ckontroly.h"
 #include "servisw/forms/code_lists/warehouse_list_form.h"
 
 namespace dms {
@@ -15,6 +16,8 @@ public:
 
     /// A copy that fails is reported and changes no other warehouse; the save itself stands.
     bool recsave(bool llAll = false, QWidget* loObj = nullptr) override;
+
+    ckontroly Ckontroly{context()};  ///< for the host's checks
 
 protected:
     bool tableFailed(const Error& error) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checks/ckontroly.h"
 #include "servisw/forms/code_lists/code_list_form.h"
 
 // The two lower levels of the marketing codes, and what the first level shares with them. They belong to a
@@ -8,6 +9,9 @@ namespace dms {
 
 /// The rows of one level that belong to one row of the level above. Always in maintenance mode.
 class SubgroupForm : public CodeListForm {
+public:
+    ckontroly Ckontroly{context()};  ///< for the host's checks
+
 protected:
     /// `owner` holds the fields that tie a row to the level above.
     SubgroupForm(Context& caller, CodeListDesign design, Record owner);

@@ -78,5 +78,47 @@ TEST_F(Units, ANewMainUnitTakesTheMarkFromTheOldOneOrIsNotSavedAtAll) {
     EXPECT_THAT(mainUnits(), ElementsAre("pár"));
 }
 
+TEST_F(Units, AnOfferedUnitThatAColleagueHasSavedFirstIsNotStoredAgain) {
+    item(sample::kShortPart).set("sjedno", "CM");
+    item(sample::kIssuedPart).set("sjedno", "DM");
+    const auto form = open<frmmj>();
+    form->session().settings().lockWait = {};
+    editRow(*form, 1);
+    enterText(*form, "txtNazev", "balení");
+    colleagues(kUnits).insert({{"sjedno", "CM"}});
+    colleagues(kUnits).insert({{"sjedno", "BAL"}, {"poc_desm", 0}});
+
+    colleagues(kUnits).lock();
+    click(*form, "ccmdSave");
+    expectError(kRecordLocked);
+    colleagues(kUnits).unlockAll();
+    click(*form, "ccmdSave");
+    EXPECT_THAT(saved(kUnits, "sjedno"), ElementsAre("BAL", "CM", "DM", "KG", "KS", "L", "M", "SAD"));
+    EXPECT_THAT(rowTexts(*form->Cjgrid, currentRow(*form->Cjgrid)), ElementsAre("BAL", "balení", "0", "[ ]"));
+}
+
+TEST_F(Units, RevertingAnOfferedUnitLeavesARowCurrent) {
+    const auto form = open<frmmj>();
+    editRow(*form, 1);
+    click(*form, "ccmdRevert");
+    EXPECT_EQ(cellText(*form->Cjgrid, currentRow(*form->Cjgrid), 1), "KG");
+    EXPECT_TRUE(member(*form, "ccmdEdit").isEnabled());
+}
+
+TEST_F(Units, LeavingFromInsideAFieldAsksAboutWhatWasTypedThere) {
+    colleagues(kUnits).insert({{"sjedno", "BAL"}});
+    for (const QString name : {"klávesou", "křížkem"}) {
+        const auto form = open<frmmj>();
+        editRow(*form, 1);
+        enterText(*form, "txtNazev", name);
+        desktop.answers = {Answer::Yes};
+        if (name == "klávesou")
+            pressKey(Qt::Key_Escape);
+        else
+            form->close();
+        EXPECT_THAT(saved(kUnits, "nazev", {{"sjedno", "BAL"}}), ElementsAre(name));
+    }
+}
+
 }  // namespace
 }  // namespace dms
