@@ -13,10 +13,9 @@ filtr_obj1::filtr_obj1(Context& browser, const TickList& orders, const QString& 
 }
 
 void filtr_obj1::createMembers() {
-    scope_ =
-        new OptionGroup(this, "opgScope",
-                        {"Aktuální " + trim(orders_.rows.text("kobje")),
-                         QString("Označené (%1)").arg(orders_.ticked().size()), "Všechny v tomto skladu"});
+    scope_ = new OptionGroup(this, "opgScope",
+                             {"Aktuální " + trim(orders_.rows.text("kobje")),
+                              QString("Označené (%1)").arg(orders_.tickCount()), "Všechny v tomto skladu"});
     field_ = new ComboBox(this, "cmbField");
     comparison_ = new ComboBox(this, "cmbOperator");
     comparison_->setMinimumContentsLength(26);
@@ -43,7 +42,7 @@ void filtr_obj1::createMembers() {
 }
 
 bool filtr_obj1::Init() {
-    const bool anyTicked = !orders_.ticked().empty();
+    const bool anyTicked = orders_.tickCount() > 0;
     scope_->option(kCurrentOrder).setEnabled(!orders_.rows.atEnd());
     scope_->option(kTickedOrders).setEnabled(anyTicked);
     scope_->setValue(static_cast<int>(anyTicked              ? kTickedOrders

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include "checks/common/extra_buttons.h"
+#include "checks/common/filter_button.h"
 #include "checks/common/show_order.h"
 #include "checks/common/temporary_database.h"
 #include "checks/orders/cntfilterhl.h"
@@ -64,11 +65,8 @@ void find_obj::createMembers() {
 }
 
 void find_obj::makeOrderPage(Page& page) {
-    const FindKeys keys{"VCSKOBJHL",
-                        {{.lcControlSource = "VCSKOBJHL.KOBJE", .lcOrder = "KOBJE", .llSetDefault = true},
-                         {"VCSKOBJHL.TYPOB", "TYPOB"},
-                         {"VCSKOBJHL.KDY", "KDY"}}};
-    orders_ = new TickListPanel(&page, lists_->orders, orderColumns(context().warehouse().znacka_id), keys);
+    orders_ =
+        new TickListPanel(&page, lists_->orders, orderColumns(context().warehouse().znacka_id), toFindKey1);
     orders_->spaceMovesOn = true;
     cntFiltry_ = new ccontainer(orders_, "cntFiltry");
     orders_->footer->addWidget(cntFiltry_, 1);
@@ -91,13 +89,9 @@ void find_obj::makeLinePage(Page& page) {
     addBox("Kobje", "106396", "vcskobjhl.kobje", 10);
     head->setStretchFactor(addBox("Doda", "106218", "vcskobjhl.c_doda", 24), 1);
     addBox("Kdy", "106219", "vcskobjhl.kdy", 11);
-    addBox("Celkem", "106787", {[this] { return total_; }}, 14)->setPicture("999,999,999.99");
+    addBox("Celkem", "106787", {[this] { return lists_->total(); }}, 14)->setPicture("999,999,999.99");
 
-    const FindKeys keys{"VCSKOBJED",
-                        {{.lcControlSource = "VCSKOBJED.SRADOK", .lcOrder = "SRADOK", .llSetDefault = true},
-                         {"VCSKOBJED.SJKPOV", "SJKPOV"},
-                         {"VCSKOBJED.SNAZEV", "SNAZEV"}}};
-    lines_ = new TickListPanel(&page, lists_->lines, orderLineColumns(), keys);
+    lines_ = new TickListPanel(&page, lists_->lines, orderLineColumns(), toFindKey2);
     lines_->grid->rowStyle = colouredByState;
     lines_->footer->addStretch();
     auto* rows = new QVBoxLayout(&page);
@@ -191,7 +185,6 @@ void find_obj::readOrders() {
 void find_obj::readLines() {
     lists_->readLines();
     lines_->ticksCleared();
-    total_ = lists_->total();
 }
 
 bool find_obj::event(QEvent* event) {
@@ -222,6 +215,7 @@ void find_obj::grdafterrowcolchange() {
 void find_obj::grdproperties(bool) {
     current_->restoreColumns();
     current_->findBar->find_seek(true);
+    current_->findBar->create_filter();  // the new boxes are empty, so what the old ones held must go
 }
 
 void find_obj::grdfilter(bool llSet) {
@@ -231,8 +225,7 @@ void find_obj::grdfilter(bool llSet) {
     addfilter(
         FilterEntry::of("sklad_id", Comparison::Equal, QString::number(context().warehouse().sklad_id)));
     // That condition hides nothing, so the form does not count as filtering.
-    loFiltrCmb->setPicture("FILTERS.BMP");
-    loFiltrCmb->llStav = false;
+    showFiltering(*this, false);
     toGrid->lnMaxFiltr = 0;
 }
 

@@ -33,6 +33,17 @@ public:
     int lnReturn = 0;
     Record loReturn;  ///< a blank header: the form picks nothing
     cpageframe* Cpageframe2 = nullptr;
+    /// The search keys of the orders, and of the lines.
+    const FindKeys toFindKey1{
+        "VCSKOBJHL",
+        {{.lcControlSource = "VCSKOBJHL.KOBJE", .lcOrder = "KOBJE", .llSetDefault = true},
+         {"VCSKOBJHL.TYPOB", "TYPOB"},
+         {"VCSKOBJHL.KDY", "KDY"}}};
+    const FindKeys toFindKey2{
+        "VCSKOBJED",
+        {{.lcControlSource = "VCSKOBJED.SRADOK", .lcOrder = "SRADOK", .llSetDefault = true},
+         {"VCSKOBJED.SJKPOV", "SJKPOV"},
+         {"VCSKOBJED.SNAZEV", "SNAZEV"}}};
 
 protected:
     bool Load() override;
@@ -62,7 +73,6 @@ private:
     TickListPanel* lines_ = nullptr;
     TickListPanel* current_ = nullptr;
     Container* cntFiltry_ = nullptr;
-    Decimal total_;
     bool leftForAnotherWindow_ = false;
 };
 

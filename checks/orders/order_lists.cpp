@@ -37,6 +37,13 @@ std::vector<Record> TickList::ticked() const {
     return found;
 }
 
+int TickList::tickCount() const {
+    int count = 0;
+    for (RecordNumber row = 1; row <= rows.recordCount(); ++row)
+        count += rows.rowAt(row)->number(tickField) != 0;
+    return count;
+}
+
 OrderLists::OrderLists(Context& context)
     : skobjhl(context.session.open(context.dataPath("sklady\\skobjhl.dbf"), {.order = "obj_id"})),
       skobjed(context.session.open(context.dataPath("sklady\\skobjed.dbf"))),
@@ -87,16 +94,19 @@ void OrderLists::fillOrders(Cursor& view) {
 }
 
 void OrderLists::fillLines(Cursor& view) {
+    total_ = 0;
     if (orders.rows.atEnd())
         return;
     Cursor& colours = context_.session.cursor("objederr");
     skobjed.forEach({{"obj_id", orders.rows.value("obj_id")}}, [&](const Row& line) {
-        if (colours.find({{"sklad_id", line.value("sklad_id")},
-                          {"kod_stav", line.value("kod_stav")},
-                          {"znacka_id", context_.warehouse().znacka_id}}))
-            view.insert(line.record()
-                            .set("backcolor", trim(colours.text("backcolor")))
-                            .set("forecolor", trim(colours.text("forecolor"))));
+        if (!colours.find({{"sklad_id", line.value("sklad_id")},
+                           {"kod_stav", line.value("kod_stav")},
+                           {"znacka_id", context_.warehouse().znacka_id}}))
+            return;
+        view.insert(line.record()
+                        .set("backcolor", trim(colours.text("backcolor")))
+                        .set("forecolor", trim(colours.text("forecolor"))));
+        total_ += line.number("skusy") * line.number("scena");
     });
 }
 
@@ -106,12 +116,6 @@ void OrderLists::readOrders() {
 
 void OrderLists::readLines() {
     lines.rows.requery();
-}
-
-Decimal OrderLists::total() const {
-    Decimal sum;
-    lines.rows.forEach([&](const Row& line) { sum += line.number("skusy") * line.number("scena"); });
-    return sum;
 }
 
 std::vector<OrderState> OrderLists::states() const {

@@ -16,6 +16,8 @@ struct TickList {
     void tickAll(bool ticked) const;
     /// Copies of the ticked rows that the filter shows.
     std::vector<Record> ticked() const;
+    /// Of all rows, whatever the filter.
+    int tickCount() const;
 };
 
 /// A state of order lines, as the warehouse names and colours it.
@@ -42,8 +44,8 @@ public:
     void readOrders();
     /// Reads the lines of the current order.
     void readLines();
-    /// The value of the lines that the filter shows.
-    Decimal total() const;
+    /// The value of all the lines that were read, whatever the filter.
+    const Decimal& total() const { return total_; }
     /// In the order of their codes.
     std::vector<OrderState> states() const;
 
@@ -62,6 +64,7 @@ private:
     void fillLines(Cursor& view);
 
     Context& context_;
+    Decimal total_;
 };
 
 }  // namespace dms

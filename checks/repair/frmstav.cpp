@@ -3,11 +3,13 @@
 #include <QBoxLayout>
 
 #include "checks/stock/error_list.h"
+#include "kvu_libs/classlbs/cforms/columns/column_set.h"
 
 namespace dms {
 namespace {
 
 constexpr int kBatchPage = 3;
+constexpr int kCaptionMargins = 10;
 constexpr auto kCardView = "vSkarty_k";
 constexpr auto kBatchView = "vSkzasob_k";
 
@@ -110,9 +112,14 @@ void frmstav::grddefault() {
     const Fields fields = toGrid == toGrid1   ? Fields(kItemDefaults)
                           : toGrid == toGrid2 ? Fields(kCardDefaults)
                                               : Fields(kBatchDefaults);
+    const QFontMetrics header(ColumnFonts::defaults().header);
     int row = 0;
-    for (const auto& [name, pixels] : fields)
+    for (const auto& [name, pixels] : fields) {
         loadcolumn(++row, toGrid->source()->alias() + '.' + name, pixels);
+        // The captions are the host's, and may be longer than the designed widths.
+        ColumnEntry& column = toGrid->taDefault[row - 1];
+        column.width = std::max(pixels, header.horizontalAdvance(column.caption) + kCaptionMargins);
+    }
 }
 
 }  // namespace dms

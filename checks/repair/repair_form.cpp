@@ -1,8 +1,10 @@
 #include "checks/repair/repair_form.h"
 
 #include <QBoxLayout>
+#include <QScopeGuard>
 
 #include "checks/common/extra_buttons.h"
+#include "checks/common/filter_button.h"
 #include "checks/common/show_order.h"
 #include "checks/common/temporary_database.h"
 #include "kvu_libs/classlbs/ccnts/cntordermark.h"
@@ -56,6 +58,9 @@ void StockRepairForm::createMembers() {
     auto* other = new ExtraButtons(this, "cmgOther");
     cmdOprava_ = other->addButton("cmdOprava", "repair.bmp", {}, "KVU355", [this] { opr_pol(); });
     addBar(other);
+    progress_ = new ccntprubeh(this);
+    progress_->lblPrubeh->setText("Přepočet skladové karty");
+    progress_->hide();
     // One pixel less, so that Resize() learns of an attempt to go below the least size.
     setMinimumSize(kLeastSize - QSize(1, 1));
     resize(kFirstSize);
@@ -162,8 +167,7 @@ void StockRepairForm::makeCurrent(List& list) {
     // Each cursor has kept its own filter.
     lacFilter = list.filters;
     lcFilter = lacFilter.text();
-    loFiltrCmb->llStav = !lcFilter.isEmpty();
-    loFiltrCmb->setPicture(loFiltrCmb->llStav ? "FILTER_DS.BMP" : "FILTERS.BMP");
+    showFiltering(*this, !lcFilter.isEmpty());
 }
 
 void StockRepairForm::grdafterrowcolchange() {
@@ -188,13 +192,25 @@ void StockRepairForm::opr_pol() {
     if (!recordsave())
         return;
     const StockRules own = rules();
+    const auto hideProgress = qScopeGuard([this] { progress_->hide(); });
     rebuildStockItem(context(), {item(), session().cursor("skarty"), session().cursor("skzasob"), errorList},
-                     own);
+                     own, [this](double percent) { showProgress(percent); });
     if (current_->view)
         current_->view->reload();
     prep_hlav();
     toGrid->setFocus();
     refresh();
+}
+
+void StockRepairForm::showProgress(double percent) {
+    if (progress_->isHidden()) {
+        progress_->v_message1(session().cursor("sklad").text("sjkpov"));
+        progress_->adjustSize();
+        progress_->move(rect().center() - progress_->rect().center());
+        progress_->show();
+        progress_->raise();
+    }
+    progress_->v_proc(percent);
 }
 
 void StockRepairForm::showEditing(bool editing, const QString& buttons) {

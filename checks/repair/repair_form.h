@@ -4,6 +4,7 @@
 #include "checks/repair/seek_boxes.h"
 #include "checks/stock/editable_view.h"
 #include "checks/stock/rebuild.h"
+#include "kvu_libs/classlbs/ccontrols/panels/progress_panel.h"
 #include "kvu_libs/classlbs/servis/scprgfform.h"
 
 namespace dms {
@@ -78,6 +79,7 @@ private:
     void makeCurrent(List& list);
     void showEditing(bool editing, const QString& buttons);
     void endEditing();
+    void showProgress(double percent);
 
     RepairLayout::Style layoutStyle_;
     std::vector<List> lists_;
@@ -85,6 +87,7 @@ private:
     int page_ = 0;
     StockSeekBoxes* seekBoxes_ = nullptr;
     Button* cmdOprava_ = nullptr;
+    ccntprubeh* progress_ = nullptr;  ///< shown while a long card is rebuilt
 };
 
 }  // namespace dms

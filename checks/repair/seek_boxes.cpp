@@ -27,6 +27,7 @@ StockSeekBoxes::StockSeekBoxes(SortingGrid& grid) : Container(grid.parentWidget(
 void StockSeekBoxes::addBox(const QString& name, const QString& field, int length, int pageSize) {
     const Box box{new TextBox(this, name), field, pageSize};
     box.input->setPicture(QString(length, u'!'));
+    box.input->setPlaceholderText("Najít…");
     box.input->onGotFocus = [this, box] { enter(box); };
     box.input->onChange = [this, box] { seek(box); };
     box.input->onKeyPress = [this, box](const QKeyEvent& key) { return moveByKey(box, key.key()); };

@@ -6,6 +6,8 @@
 namespace dms {
 namespace {
 
+constexpr size_t kMovementsPerReport = 500;
+
 // What the tables' fields can hold.
 bool isStorableQuantity(const Decimal& quantity) {
     return quantity >= -9'999 && quantity <= 99'999;
@@ -65,21 +67,24 @@ private:
 /// The steps of one rebuild, inside its transaction.
 class ItemRebuild {
 public:
-    ItemRebuild(Context& context, const StockTables& tables, RebuildLog& log)
+    ItemRebuild(Context& context, const StockTables& tables, RebuildLog& log, const RebuildProgress& progress)
         : context_(context),
           item_(tables.sklad),
           card_(tables.skarty),
           batches_(tables.skzasob),
           errors_(tables.lchyby, item_.integer("poloz_id")),
           log_(log),
+          progress_(progress),
           level_{item_.number("skusy_i"), item_.number("scena_i")} {}
 
     void run(const StockRules& rules) {
         deleteOrphans();
         const Card movements = readCard();
+        total_ = movements.size();
         const auto later = std::ranges::upper_bound(movements, item_.date("sdatum_i"), {}, &DatedRow::date);
         if (rules.zp_kon == StockRules::kFromFirstMovement && later != movements.begin())
             rebuildOpening({movements.begin(), later});
+        reached_ = later - movements.begin();
         for (const DatedRow& movement : std::span(later, movements.end())) {
             goTo(movement);
             takeMovement();
@@ -126,6 +131,8 @@ private:
 
     void goTo(const DatedRow& movement) {
         context_.desktop.keepPainted();
+        if (++reached_ % kMovementsPerReport == 0 && progress_)
+            progress_(100.0 * static_cast<double>(reached_) / static_cast<double>(total_));
         if (!card_.goTo(movement.row) || card_.isDeleted())
             throw Error(kUpdateConflict, "Kartu položky právě změnil jiný uživatel. Spusťte opravu znovu.");
     }
@@ -190,12 +197,16 @@ private:
     Cursor& batches_;
     StockErrorList errors_;
     RebuildLog& log_;
+    const RebuildProgress& progress_;
     StockLevel level_;
+    size_t total_ = 0;  ///< movements on the card
+    size_t reached_ = 0;
 };
 
 }  // namespace
 
-void rebuildStockItem(Context& context, const StockTables& tables, const StockRules& rules) {
+void rebuildStockItem(Context& context, const StockTables& tables, const StockRules& rules,
+                      const RebuildProgress& progress) {
     if (tables.sklad.atEnd())
         return;
     HostConfiguration& host = context.configuration();
@@ -203,7 +214,7 @@ void rebuildStockItem(Context& context, const StockTables& tables, const StockRu
     Transaction transaction(tables.sklad.session());
     // Whoever books a movement changes the item too, so nobody does until the card has been added up.
     tables.sklad.lock();
-    ItemRebuild(context, tables, log).run(rules);
+    ItemRebuild(context, tables, log, progress).run(rules);
     transaction.commit();
     log.writeTo(host);
 }

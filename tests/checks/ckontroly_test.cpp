@@ -162,5 +162,18 @@ TEST_F(Checks, TheViewerPrintsTheEditedTextAndSavesTheFile) {
     checks.kon_file("řádek\r\n\r\n" + QString(300, u'a') + '\n', "Chyby");
 }
 
+TEST_F(Checks, TheViewerStandsOverTheMiddleOfTheCallingForm) {
+    QWidget caller;
+    caller.setGeometry(40, 60, 500, 500);
+    const WhenShown viewer("frmkontroly", [&](Form& form) {
+        EXPECT_EQ(QRect(form.pos(), form.size()), QRect(90, 100, 400, 420));
+        pressKey(Qt::Key_Escape);
+    });
+    files().writeAll(joinPath(folder(), "text.txt"), "text");
+    runForm<frmkontroly>(
+        context(),
+        frmkontroly::Parameters{.lcFile = joinPath(folder(), "text.txt"), .loForm = &caller, .width = 400});
+}
+
 }  // namespace
 }  // namespace dms

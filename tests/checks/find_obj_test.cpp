@@ -1,5 +1,6 @@
 #include "checks/orders/find_obj.h"
 
+#include "platform/widgets/controls/choices.h"
 #include "tests/checks/storekeeper.h"
 #include "tests/support/windows/windows.h"
 
@@ -193,6 +194,34 @@ TEST_F(OrderBrowser, PrintsTheLinesThatMeetThePickedCondition) {
     });
     click(*form, "ccmdPrint");
     EXPECT_EQ(form->session().selected()->alias(), "VCSKOBJHL");
+}
+
+TEST_F(OrderBrowser, AFilterOfTheFindBarHidesRowsButNotTheirTicksOrTheirValue) {
+    const auto filterBy = [&](const QString& page, int column, const QString& text) {
+        auto& bar = member<find_cnt>(*form, "Cpageframe2." + page + ".Find_cnt1");
+        click(*bar.Find_filtr);
+        enterText(*bar.boxes().at(column - kNumber), text);
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([&] { return rowCount(list()) == 1; }));
+    };
+    open();
+    clickCell(list(), 1, kTick);
+    filterBy("Page1", kNumber, "O260012");
+    const WhenShown picker("filtr_obj1", [](Form& dialog) {
+        EXPECT_EQ(member<OptionGroup>(dialog, "opgScope").option(2).text(), "Označené (1)");
+        pressKey(Qt::Key_Escape);
+    });
+    click(*form, "ccmdSend");
+
+    clickPage(*form->Cpageframe2, 2);
+    filterBy("Page2", kNumber, "2");
+    clickPage(*form->Cpageframe2, 1);
+    clickPage(*form->Cpageframe2, 2);
+    EXPECT_EQ(rowCount(list()), 1);
+    EXPECT_EQ(member<TextBox>(*form, "txtCelkem").value(), 25282.08_d);
+    form->grdproperties();
+    settle();
+    EXPECT_EQ(rowCount(list()), 4);
 }
 
 }  // namespace

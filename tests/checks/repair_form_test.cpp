@@ -1,5 +1,6 @@
 #include "checks/repair/frmhrzm.h"
 #include "checks/repair/frmstav.h"
+#include "platform/tables/transaction.h"
 #include "tests/checks/storekeeper.h"
 #include "tests/support/windows/windows.h"
 
@@ -177,6 +178,43 @@ TEST_F(RepairForm, TheFieldListFindsEditsAndRepairsItsItem) {
     click(*list, "Ccmdstorno");
     EXPECT_TRUE(list->llRetval);
     EXPECT_THAT(valuesOf("sklad", "skusy", kOfItem), ElementsAre("6"));
+}
+
+TEST_F(RepairForm, EachPageKeepsItsOwnFilter) {
+    open();
+    const QWidget& button = member(*form, "ccmdFilter");
+    const QPalette off = button.palette();
+    form->addfilter(FilterEntry::of("sklad.sjkpov", Comparison::Equal, sample::kUnbalancedPart));
+    clickPage(*form->Cpageframe1, 2);
+    EXPECT_EQ(rowCount(*form->toGrid2), 3);
+    EXPECT_EQ(button.palette().button(), off.button());
+
+    clickPage(*form->Cpageframe1, 1);
+    EXPECT_EQ(rowCount(*form->toGrid1), 1);
+    EXPECT_NE(button.palette().button(), off.button());
+    click(*form, "ccmdFilter");
+    EXPECT_EQ(rowCount(*form->toGrid1), std::ssize(rows("sklad")));
+    EXPECT_EQ(currentPart(), sample::kUnbalancedPart);
+}
+
+TEST_F(RepairForm, TheProgressOfALongCardIsShownAndGoesWithAFailure) {
+    Cursor& card = stockTable("skarty");
+    Transaction booking(session());
+    for (int count = 0; count < 1000; ++count) {
+        card.insert({{"poloz_id", kUnbalancedItem},
+                     {"sklad_id", 1},
+                     {"ddat", QDate(2026, 3, 1)},
+                     {"skod", 18},
+                     {"spocet", 1}});
+    }
+    booking.commit();
+    card.goTo(card.recordNumber() - 100);
+    card.lock();
+    auto& panel = member<ccntprubeh>(open(), "Ccntprubeh");
+    click(*form, "cmdOprava");
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_EQ(panel.lblProc->text(), "49%");
+    EXPECT_TRUE(panel.isHidden());
 }
 
 }  // namespace
