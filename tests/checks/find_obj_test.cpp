@@ -1,5 +1,6 @@
 #include "checks/orders/find_obj.h"
 
+#include "kvu_libs/forms/print/rules/printed_report.h"
 #include "platform/widgets/controls/choices.h"
 #include "tests/checks/storekeeper.h"
 #include "tests/support/windows/windows.h"
@@ -222,6 +223,17 @@ TEST_F(OrderBrowser, AFilterOfTheFindBarHidesRowsButNotTheirTicksOrTheirValue) {
     form->grdproperties();
     settle();
     EXPECT_EQ(rowCount(list()), 4);
+}
+
+TEST_F(OrderBrowser, PrintsOnTheMakesOwnReportWhereThereIsOne) {
+    const QString own = joinPath(context().goApp->cfn_system, "reportc");
+    files().makeFolder(own);
+    copyTable(files(), findReport(context(), "skobjed1.frx", false), joinPath(own, "skobjed4.frx"));
+    open();
+    const WhenShown picker("filtr_obj1", confirm);
+    const WhenShown printing("prn_set", [](Form&) { pressKey(Qt::Key_Escape); });
+    click(*form, "ccmdPrint");
+    EXPECT_THAT(temporaryFiles("skobjed*.frx"), ElementsAre("skobjed4.frx"));
 }
 
 }  // namespace

@@ -76,5 +76,19 @@ TEST_F(Accounts, AnAccountEditedInTheListOfAllWarehousesStaysInItsOwn) {
     EXPECT_THAT(saved(kAccounts, "stext", {{"sklad_id", 3}}), ElementsAre("Jiné díly"));
 }
 
+TEST_F(Accounts, PrintHandsOverTheShownListAndComesBackToItsRow) {
+    const auto form = open<frmucty>();
+    form->addfilter(FilterEntry::of("sucty.sucet", Comparison::Equal, "132"));
+    clickCell(*form->Cjgrid, 2, 1);
+    const WhenShown printing("prn_set", [](Form& dialog) {
+        Cursor& printed = dialog.session().cursor("sucty");
+        EXPECT_EQ(printed.recordNumbers().size(), 3u);
+        printed.last();
+        pressKey(Qt::Key_Escape);
+    });
+    click(*form, "ccmdPrint");
+    EXPECT_EQ(currentRow(*form->Cjgrid), 2);
+}
+
 }  // namespace
 }  // namespace dms

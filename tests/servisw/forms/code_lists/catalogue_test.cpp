@@ -121,6 +121,17 @@ TEST_F(MarketingCodes, ImportedPartTypesWaitForSaveAndFillOnlyEmptyDays) {
     EXPECT_FALSE(member(*form, "ccmdSave").isEnabled());
 }
 
+TEST_F(MarketingCodes, AnImportThatMeetsALockedCodeSaysSoAndCanBeReverted) {
+    const auto form = openOn("Meridal");
+    form->session().settings().lockWait = {};
+    colleagues(kCodes, {{"sklad_id", 2}, {"smarkkod", "MOTOR"}}).lock();
+    click(*form, "cmdWSToyota");
+    expectError(kRecordLocked);
+    EXPECT_FALSE(form->session().isOpen("xml_PnType"));
+    click(*form, "ccmdRevert");
+    EXPECT_THAT(columnTexts(*form->Cjgrid, 2), ElementsAre("Brzdy Meridal", "Motor Meridal"));
+}
+
 TEST_F(MarketingCodes, EachLevelHidesTheOneAboveAndAddsRowsUnderItsOwner) {
     const WhenShown codes("frmsklkat", [&](frmsklkat& first) {
         const WhenShown subgroups("FrmSklKat2", [&](FrmSklKat2& second) {
