@@ -11,6 +11,8 @@ namespace {
 using Kind = Band::Kind;
 
 constexpr double kSlack = 0.05;
+/// In less than this, even a blank band would take pages without end.
+constexpr double kLeastRoom = 2 * kPointsPerMillimetre;
 
 struct PageNumbers {
     int current = 0;
@@ -175,8 +177,9 @@ private:
     }
 
     void printTopOf(Strip& strip) {
-        Strip upper = strip.takeTop(bodyBottom_ - y_);
-        if (upper.height <= 0 && columnIsEmpty_ && titleHeight() == 0)
+        const double room = bodyBottom_ - y_;
+        Strip upper = strip.takeTop(room);
+        if ((upper.height <= 0 || room < kLeastRoom) && columnIsEmpty_ && titleHeight() == 0)
             throw Error(kInvalidArgument, "Pásy se nevejdou na zvolený papír.");
         put(std::move(upper), column_);
         nextColumn();
