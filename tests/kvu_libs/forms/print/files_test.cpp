@@ -1,4 +1,6 @@
 // PDF output, automatic exports, the electronic signature and the export form.
+#include <QProcess>
+
 #include "kvu_libs/forms/export/frmexporty.h"
 #include "tests/kvu_libs/forms/print/print_desk.h"
 
@@ -65,6 +67,18 @@ TEST_F(PdfOutput, AFileThatIsOpenElsewhereIsReportedAndKept) {
     EXPECT_EQ(runAtOnce(), kNothingPrinted);
     EXPECT_TRUE(takeFailure().contains("doklad.pdf"));
     EXPECT_EQ(files().readAll(userFile("doklad.pdf")), "older");
+    EXPECT_THAT(desktop.opened, IsEmpty());
+}
+
+TEST_F(PdfOutput, OneThatIsSentNeedsTheCallersPassword) {
+    context().variables.glSend = false;
+    call.lcFor = "n = 3";
+    call.lcPassw = " tajne ";
+    call.llNoOpenPdf = true;
+    const WhenShown message({}, [](Form& form) { click(form, "ccmdStorno"); });
+    EXPECT_EQ(runAtOnce(PrintParameters::kSendAtOnce), kPrinted);
+    EXPECT_THAT(pdfPages(userFile("doklad.pdf"), {"-upw", "tajne"}), ElementsAre("doklad 3 Těsnění kopie 1"));
+    EXPECT_NE(QProcess::execute("pdftotext", {"-q", userFile("doklad.pdf"), "-"}), 0);
     EXPECT_THAT(desktop.opened, IsEmpty());
 }
 
