@@ -1,14 +1,25 @@
 #include "host/workshop/host_settings.h"
 
+#include <QStandardPaths>
+
 #include "host/workshop/built_in_files.h"
+#include "platform/os/private_file.h"
 #include "platform/values/error.h"
 
 namespace dms {
 
-HostSettings::HostSettings(FileSystem& files, const QString& path) {
+HostSettings::HostSettings(FileSystem& files, const QString& path, const QString& privatePath) {
     read(shippedFile(), "host.ini");
     if (files.isFile(path))
         read(files.readAll(path), path);
+    if (files.isFile(privatePath))
+        read(readPrivateFile(files, privatePath), privatePath);
+    if (const QString password = qEnvironmentVariable("DIDIR214_MAIL_PASSWORD"); !password.isEmpty())
+        set("mail/password", password);
+}
+
+QString HostSettings::privateFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Didir214/private.ini";
 }
 
 QByteArray HostSettings::shippedFile() {

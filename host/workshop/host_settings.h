@@ -8,11 +8,18 @@ namespace dms {
 
 /// The host's settings file, `host.ini` in the data folder. A key that the file lacks has the value of the
 /// shipped file, `host/workshop/host.ini`, which is where new keys are added and explained.
+///
+/// Everybody can read that file, so passwords have two other places: the user's private file, whose keys hold
+/// over it, and, for the mail server's, the environment variable DIDIR214_MAIL_PASSWORD, which holds over both.
+/// No error quotes a value.
 class HostSettings {
 public:
-    /// Throws kSyntaxError for a line that is no section, key or comment.
-    HostSettings(FileSystem& files, const QString& path);
+    /// Throws kSyntaxError for a line that is no section, key or comment, and kAccessDenied for a private file
+    /// that others may open.
+    HostSettings(FileSystem& files, const QString& path, const QString& privatePath = privateFile());
 
+    /// In the configuration folder of the user who is logged in to the machine. It need not exist.
+    static QString privateFile();
     static QByteArray shippedFile();
 
     /// Keys are written "section/key". One that neither file has throws kNameNotFound.

@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include "host/workshop/objects/error_log.h"
 #include "platform/tables/transaction.h"
 #include "tests/support/workshop/test_workshop.h"
@@ -108,6 +110,28 @@ TEST_F(StandInHost, TheSettingsFileHoldsOverTheShippedValues) {
         files().writeAll(path, content);
         EXPECT_EQ(errorNumberOf([&] { startCopy(); }), number) << content;
     }
+}
+
+TEST_F(StandInHost, PasswordsComeFromAPrivateFileOrTheEnvironmentAndAreNeverQuoted) {
+    const QString shared = host().folders().settingsFile();
+    const QString own = folder() + "/private.ini";
+    const auto password = [&] { return HostSettings(files(), shared, own).text("mail/password"); };
+    qunsetenv("DIDIR214_MAIL_PASSWORD");
+    files().writeAll(shared, "[mail]\npassword=sdílené");
+    EXPECT_EQ(password(), "sdílené");
+
+    files().writeAll(own, "[mail]\npassword=taj=né;1");
+    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(errorNumberOf(password), kAccessDenied);
+    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(password(), "taj=né;1");
+
+    qputenv("DIDIR214_MAIL_PASSWORD", "z okoli");
+    EXPECT_EQ(password(), "z okoli");
+    qunsetenv("DIDIR214_MAIL_PASSWORD");
+
+    files().writeAll(own, "[mail]\npassword tajne");
+    EXPECT_THAT(password, testing::ThrowsMessage<Error>(testing::Not(HasSubstr("tajne"))));
 }
 
 TEST_F(StandInHost, LogsEveryErrorAndShowsThoseThatAreNotSilenced) {

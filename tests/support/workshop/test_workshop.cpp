@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QStandardPaths>
+
 #include "host/workshop/sample_data/install.h"
 
 namespace dms {
@@ -30,6 +32,7 @@ TestWorkshop::~TestWorkshop() {
 }
 
 void TestWorkshop::signIn(int user, const MakeFiles& makeFiles) {
+    QStandardPaths::setTestModeEnabled(true);  // away from the developer's own private settings
     const WorkshopFolders folders(folder_);
     files_ = makeFiles ? makeFiles(folders.program()) : std::make_unique<FaultyFileSystem>(folders.program());
     errors_ = std::make_unique<RecordedErrors>();
