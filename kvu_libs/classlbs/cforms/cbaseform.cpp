@@ -4,6 +4,7 @@
 
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
 #include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
+#include "kvu_libs/classlbs/cforms/error_report.h"
 #include "platform/values/text.h"
 
 namespace dms {
@@ -17,19 +18,6 @@ void forEachInside(QWidget& object, const std::function<void(Kind&)>& visit) {
         visit(*found);
     for (Control* member : controlsIn(object))
         forEachInside(member->widget(), visit);
-}
-
-QString errorReport(const Error& error, const QString& form) {
-    const auto padded = [](int number) { return padLeft(QString::number(number), 5); };
-    return QString(
-               "Chyba objektu\r\n\r\n\t%1\r\n\r\n"
-               "Událost / Metoda: \r\n\r\n\t%2\r\n\r\n"
-               "Na řádku:\t%3\r\n"
-               "Číslo řádku:\t%4\r\n\r\n"
-               "Popis chyby:\t%5\r\n"
-               "Číslo chyby:\t%6")
-        .arg(form, upper(error.procedure().section("::", -1)), error.procedure(), padded(error.line()),
-             error.text(), padded(error.number()));
 }
 
 bool isTabStop(const QWidget* widget) {
@@ -126,13 +114,10 @@ void cbaseform::recordError(const Error& error) {
 }
 
 void cbaseform::handleError(const Error& error) {
-    Desktop& desktop = context().desktop;
     if (toErr.lnStav == ErrorRecord::kRecordOnly)
         recordError(error);
-    else if (context().goEr)
-        Form::handleError(error);
     else
-        desktop.show({errorReport(error, objectName()), desktop.applicationCaption(), Icon::Stop});
+        reportFormError(context(), error, objectName());
 }
 
 void cbaseform::setobjects(QWidget& loObject, ControlState lnStav, bool llSave, int ln_upp_1id,

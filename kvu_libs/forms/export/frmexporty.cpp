@@ -3,6 +3,7 @@
 #include "kvu_libs/classlbs/ccontrols/buttons/buttons.h"
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
+#include "kvu_libs/forms/bound_members.h"
 #include "kvu_libs/forms/print/rules/output_files.h"
 #include "platform/os/paths.h"
 #include "platform/values/text.h"
@@ -21,7 +22,7 @@ constexpr int kFolderCharacters = 50;
 frmExporty::frmExporty(Context& context, const PrintedReport& report, PrintChoices& choices)
     : Form(context, "frmExporty"), report_(report), choices_(choices) {
     setWindowTitle(text("KVU223"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
 }
 
 void frmExporty::createMembers() {
@@ -34,8 +35,7 @@ void frmExporty::createMembers() {
     whole->addLayout(bottom);
     auto* chkViewExp =
         new ccheckbox(this, "chkViewExp", text("KVU10259"),
-                      {[this] { return Value(choices_.lnViewExp); },
-                       [this](const Value& tick) { choices_.lnViewExp = tick.number().toInt(); }});
+                      boundTo(choices_.lnViewExp));
     if (hostHasOption(context(), "NOTOPENVIEWER")) {
         choices_.lnViewExp = 0;
         chkViewExp->hide();
@@ -67,7 +67,7 @@ void frmExporty::createTarget(QBoxLayout& whole) {
 
     auto* Text1 = new ctextbox(
         this, "Text1",
-        {[this] { return Value(_soubor); }, [this](const Value& name) { _soubor = name.text(); }});
+        boundTo(_soubor));
     Text1->onChange = [this] { refresh(); };
     Text1->onLostFocus = [this] { _tlacitka(); };
     lines->addRow(new clabel(this, "Label2", text("KVU237")), Text1);

@@ -1,6 +1,7 @@
 // The print dialog's life: its start, its settings file and its end.
 #include "kvu_libs/forms/print/prn_set.h"
 
+#include "kvu_libs/classlbs/cforms/error_report.h"
 #include "kvu_libs/forms/print/rules/output_files.h"
 #include "kvu_libs/forms/print/rules/printer_choice.h"
 #include "platform/os/paths.h"
@@ -181,6 +182,10 @@ bool prn_set::grdload(const QString& stem) {
 void prn_set::grdsave() {
     LayoutFile(context(), kName, LayoutFile::Fields::WithoutKind)
         .save(rememberedChoices(choices, !loPrn_.lnClose).rows());
+}
+
+void prn_set::handleError(const Error& error) {
+    reportFormError(context(), error, objectName());
 }
 
 void prn_set::Unload() {

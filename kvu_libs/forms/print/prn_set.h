@@ -29,6 +29,8 @@ public:
     bool grdload(const QString& stem = {});
     void grdsave();
 
+    void handleError(const Error& error) override;
+
 protected:
     void createMembers() override;
     bool Init() override;
@@ -69,8 +71,8 @@ private:
     PrintParameters& loPrn_;
     PrintOutcome* outcome_;
     std::optional<PrintedReport> report_;
-    const Form* dialogBefore_ =
-        context().variables.prn_set;  ///< the host's `prn_set` before this one took it
+    /// The host's `prn_set` before this one took it.
+    const Form* dialogBefore_ = context().variables.prn_set;
     bool choicesTaken_ = false;
 
     ccheckbox* chkPDF = nullptr;

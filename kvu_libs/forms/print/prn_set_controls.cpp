@@ -2,6 +2,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
+#include "kvu_libs/forms/bound_members.h"
 #include "kvu_libs/forms/print/prn_set.h"
 #include "platform/widgets/modal.h"
 
@@ -22,12 +23,12 @@ void prn_set::createOptions() {
     QVBoxLayout& duplex = addFrame(*settings_, "Clabelbold1", "KVU10255");
     auto* cboDuplex = new ccombobox(duplex.parentWidget(), "cboDuplex");
     cboDuplex->setChoices({{text("KVU10256"), 1}, {text("KVU10257"), 2}, {text("KVU10258"), 3}});
-    cboDuplex->setControlSource(sourceOf(choices.duplex));
+    cboDuplex->setControlSource(boundTo(choices.duplex));
     duplex.addWidget(cboDuplex);
 
-    chkPDF = new ccheckbox(this, "chkPDF", text("KVU10214"), sourceOf(choices.pdf));
-    chkEpodpis = new ccheckbox(this, "chkEpodpis", "Elektronicky podepsat:", sourceOf(choices.sign));
-    auto* chkClose = new ccheckbox(this, "chkClose", text("KVU10190"), sourceOf(choices.keepOpen));
+    chkPDF = new ccheckbox(this, "chkPDF", text("KVU10214"), boundTo(choices.pdf));
+    chkEpodpis = new ccheckbox(this, "chkEpodpis", "Elektronicky podepsat:", boundTo(choices.sign));
+    auto* chkClose = new ccheckbox(this, "chkClose", text("KVU10190"), boundTo(choices.keepOpen));
     chkPDF->onChange = chkEpodpis->onChange = [this] { refresh_podle_checku(); };
     for (ccheckbox* box : {chkPDF, chkEpodpis, chkClose})
         settings_->addWidget(box);

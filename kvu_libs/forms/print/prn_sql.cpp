@@ -1,6 +1,7 @@
 #include "kvu_libs/forms/print/prn_sql.h"
 
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
+#include "kvu_libs/forms/bound_members.h"
 
 namespace dms {
 namespace {
@@ -11,11 +12,6 @@ constexpr int kPrinterListWidth = 260;
 constexpr int kButtonWidth = 120;
 
 }  // namespace
-
-Binding prn_sql::sourceOf(int& number) {
-    return {[&number] { return Value(number); },
-            [&number](const Value& value) { number = value.number().toInt(); }};
-}
 
 QString prn_sql::lcPathPrint() const {
     const auto chosen = std::ranges::find(lacPrinters, choices.lcPrinter, &InstalledPrinter::name);
@@ -40,7 +36,7 @@ void prn_sql::createMembers() {
     QVBoxLayout& orientation = addFrame(*row, "Label8", "KVU479");
     auto* opgOrient =
         new coptiongroup(orientation.parentWidget(), "opgOrient", {text("KVU467"), text("KVU468")});
-    opgOrient->setControlSource(sourceOf(choices.orientation));
+    opgOrient->setControlSource(boundTo(choices.orientation));
     orientation.addWidget(opgOrient);
     orientation.addStretch();
 
@@ -80,8 +76,7 @@ void prn_sql::createPrinterFrame() {
     for (const InstalledPrinter& printer : lacPrinters)
         names.push_back({.text = printer.name});
     cmbPrinter->setChoices(std::move(names));
-    cmbPrinter->setControlSource({[this] { return Value(choices.lcPrinter); },
-                                  [this](const Value& name) { choices.lcPrinter = name.text(); }});
+    cmbPrinter->setControlSource(boundTo(choices.lcPrinter));
     cmbPrinter->setMinimumWidth(kPrinterListWidth);
     cmbPrinter->onChange = [this] { refresh(); };
     printerRow_ = new QHBoxLayout;
@@ -96,7 +91,7 @@ void prn_sql::createPrinterFrame() {
     };
     lines->addRow(new clabel(frame, "Label6", text("KVU477")), lblUmisteni);
 
-    spnPKop = new cspinner(frame, "spnPKop", sourceOf(choices.copies));
+    spnPKop = new cspinner(frame, "spnPKop", boundTo(choices.copies));
     spnPKop->setRange(1, kMostCopies);
     spnPKop->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     lines->addRow(new clabel(frame, "Label7", text("KVU478")), spnPKop);
@@ -106,7 +101,7 @@ void prn_sql::createRangeFrame(QBoxLayout& row) {
     QVBoxLayout& inside = addFrame(row, "Label3", "KVU472");
     QWidget* frame = inside.parentWidget();
     Optiongroup1 = new coptiongroup(frame, "Optiongroup1", {text("KVU473"), text("KVU474")});
-    Optiongroup1->setControlSource(sourceOf(choices.pages));
+    Optiongroup1->setControlSource(boundTo(choices.pages));
     Optiongroup1->onChange = [this] { refresh(); };
     inside.addWidget(Optiongroup1);
 
@@ -114,7 +109,7 @@ void prn_sql::createRangeFrame(QBoxLayout& row) {
     inside.addLayout(range);
     const auto addEnd = [&](const QString& label, const QString& key, const QString& name, int& page) {
         range->addWidget(new clabel(frame, label, text(key)));
-        auto* spinner = new cspinner(frame, name, sourceOf(page));
+        auto* spinner = new cspinner(frame, name, boundTo(page));
         spinner->setRange(1, kLastPage);
         spinner->onRefresh = [this, spinner] {
             spinner->setEnabled(Optiongroup1->isEnabled() && choices.pages == PrintChoices::kPageRange);

@@ -22,9 +22,6 @@ public:
     QString lcPathPrint() const;
 
 protected:
-    /// A whole number of the dialog's as the source of a control.
-    static Binding sourceOf(int& number);
-
     bool Load() override;
     void createMembers() override;
 

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
+#include "kvu_libs/forms/bound_members.h"
 #include "kvu_libs/forms/send/mail_host.h"
 
 namespace dms {
@@ -10,10 +11,6 @@ namespace {
 
 constexpr int kDaysRequestsAreKept = 30;
 constexpr QSize kStartSize(560, 340);
-
-Binding boundTo(QString& member) {
-    return {[&member] { return Value(member); }, [&member](const Value& typed) { member = typed.text(); }};
-}
 
 clabelbold* newLabel(QWidget* parent, const QString& name, const QString& caption) {
     auto* label = new clabelbold(parent, name, caption);
@@ -26,6 +23,7 @@ clabelbold* newLabel(QWidget* parent, const QString& name, const QString& captio
 frmsend_mess::frmsend_mess(Context& context, MessageParameters parameters)
     : Form(context, "frmsend_mess", Session::Private), loParam(std::move(parameters)) {
     setWindowTitle("Odeslání zprávy");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 bool frmsend_mess::Load() {

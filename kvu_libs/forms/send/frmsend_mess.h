@@ -11,8 +11,7 @@ namespace dms {
 
 /// The message form: sends a short text as an SMS, or as an e-mail with a file attached.
 ///
-///     runForm<frmsend_mess>(context(), MessageParameters{.loForm = this, .lcKontakt = phone, .lcText =
-///     text});
+///     runForm<frmsend_mess>(context(), MessageParameters{.loForm = this, .lcKontakt = phone});
 ///
 /// A silent message is sent by Init, which then refuses the form. Send and Cancel only hide it.
 class frmsend_mess : public Form {

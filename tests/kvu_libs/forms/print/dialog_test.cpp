@@ -261,6 +261,18 @@ TEST_F(Printing, ControlsFollowTheCallAndTheCheckBoxes) {
     EXPECT_FALSE(files().isFile(call.lcExport));
 }
 
+TEST_F(Printing, APayrollHostScalesTheDialogAndGetsTheLongErrorBox) {
+    QSize plain;
+    runDialog([&](prn_set& dialog) { plain = dialog.size(); });
+
+    context().variables.ini_rozl = Decimal(5) / 4;
+    context().goEr = nullptr;
+    files().writeAll(context().dataPath("servis\\free\\report_x.dbf"), "not a table");
+    runDialog([&](prn_set& dialog) { EXPECT_GE(dialog.width(), plain.width() * 5 / 4); });
+    const QString box = desktop.takeTexts().join('|');
+    EXPECT_TRUE(box.startsWith("Chyba objektu\r\n\r\n\tprn_set") && box.contains("report_x")) << box.toStdString();
+}
+
 class PrintSettings : public PrintDesk {
 protected:
     LayoutFile file() { return {context(), "prn_set", LayoutFile::Fields::WithoutKind}; }

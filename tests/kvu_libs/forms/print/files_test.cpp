@@ -323,6 +323,18 @@ TEST_F(ExportForm, XlsGivesWayToCsvAtItsLimit) {
     EXPECT_THAT(desktop.opened, IsEmpty());
 }
 
+TEST_F(ExportForm, XlsxGivesWayToCsvWithDecimalPoints) {
+    Cursor& rows = session().createCursor("ceny", Structure::parse("cena N(4,1)"));
+    const std::vector<Value> row{Decimal(5) / 2};
+    while (rows.recordCount() < kXlsxRecordLimit)
+        rows.insertRow(row);
+    call.lcAlias = "ceny";
+    exportAs("XLSX");
+    EXPECT_THAT(desktop.takeTexts(), ElementsAre("Výběr obsahuje více než 1 000 000 záznamů.\nBude proveden export do souboru typu CSV!"));
+    EXPECT_TRUE(files().readAll(target(".csv")) == QByteArray("2.5\r\n").repeated(kXlsxRecordLimit));
+    EXPECT_THAT(desktop.opened, ElementsAre(target(".csv")));
+}
+
 TEST_F(ExportForm, RightsAndTheCallersListNarrowTheKinds) {
     struct Case {
         const char* list;

@@ -1,0 +1,30 @@
+#include "kvu_libs/classlbs/cforms/error_report.h"
+
+#include "platform/values/text.h"
+
+namespace dms {
+namespace {
+
+QString errorReport(const Error& error, const QString& form) {
+    const auto padded = [](int number) { return padLeft(QString::number(number), 5); };
+    return QString(
+               "Chyba objektu\r\n\r\n\t%1\r\n\r\n"
+               "Událost / Metoda: \r\n\r\n\t%2\r\n\r\n"
+               "Na řádku:\t%3\r\n"
+               "Číslo řádku:\t%4\r\n\r\n"
+               "Popis chyby:\t%5\r\n"
+               "Číslo chyby:\t%6")
+        .arg(form, upper(error.procedure().section("::", -1)), error.procedure(), padded(error.line()),
+             error.text(), padded(error.number()));
+}
+
+}  // namespace
+
+void reportFormError(const Context& context, const Error& error, const QString& form) {
+    if (context.goEr)
+        context.report(error, form);
+    else
+        context.desktop.show({errorReport(error, form), context.desktop.applicationCaption(), Icon::Stop});
+}
+
+}  // namespace dms
