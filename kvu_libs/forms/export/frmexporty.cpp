@@ -22,7 +22,7 @@ constexpr int kFolderCharacters = 50;
 frmExporty::frmExporty(Context& context, const PrintedReport& report, PrintChoices& choices)
     : Form(context, "frmExporty"), report_(report), choices_(choices) {
     setWindowTitle(text("KVU223"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 void frmExporty::createMembers() {
@@ -57,7 +57,7 @@ void frmExporty::createTarget(QBoxLayout& whole) {
     txtcesta->setFocusPolicy(Qt::ClickFocus);
     txtcesta->setWidthInCharacters(kFolderCharacters);
     txtcesta->onRefresh = [this, txtcesta] { txtcesta->setToolTip(_cesta.toHtmlEscaped()); };
-    auto* Cmd_cesta = new ccmdvyber(this, "Cmd_cesta", "open");
+    auto* Cmd_cesta = new ccmdvyber(this, "Cmd_cesta", "folder");
     Cmd_cesta->setTip("KVU80");
     Cmd_cesta->onClick = [this] { chooseFolder(); };
     auto* folder = new QHBoxLayout;

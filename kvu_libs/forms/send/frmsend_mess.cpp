@@ -23,7 +23,6 @@ clabelbold* newLabel(QWidget* parent, const QString& name, const QString& captio
 frmsend_mess::frmsend_mess(Context& context, MessageParameters parameters)
     : Form(context, "frmsend_mess", Session::Private), loParam(std::move(parameters)) {
     setWindowTitle("Odeslání zprávy");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 bool frmsend_mess::Load() {
