@@ -161,8 +161,10 @@ void prn_set::prepareToShow() {
 
 void prn_set::place() {
     adjustSize();
-    if (const Decimal factor = context().variables.ini_rozl; factor != 1)
+    if (const Decimal factor = context().variables.ini_rozl; factor != 1) {
         Zmenavelikosti.ZmenaVelikosti(true, factor);
+        resize(size().expandedTo(sizeHint()));  // ticks and icons do not shrink with the rest
+    }
     move(loPrn_.loForm ? loPrn_.loForm->window()->geometry().center() - rect().center() : QPoint());
 }
 
