@@ -2,6 +2,7 @@
 
 #include "kvu_libs/classlbs/ccontrols/buttons/buttons.h"
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
+#include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
 #include "kvu_libs/forms/bound_members.h"
 #include "kvu_libs/forms/print/rules/output_files.h"
@@ -116,6 +117,8 @@ bool frmExporty::Init() {
     _soubor =
         trim(fileNameOf(report_.lcReport()).remove(".frx", Qt::CaseInsensitive).left(kLongestDefaultName));
     _tlacitka();
+    adjustSize();
+    centreOnScreen(*this);
     return true;
 }
 

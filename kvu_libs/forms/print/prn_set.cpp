@@ -1,6 +1,7 @@
 // The print dialog's life: its start, its settings file and its end.
 #include "kvu_libs/forms/print/prn_set.h"
 
+#include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 #include "kvu_libs/classlbs/cforms/error_report.h"
 #include "kvu_libs/forms/print/rules/output_files.h"
 #include "kvu_libs/forms/print/rules/printer_choice.h"
@@ -163,9 +164,12 @@ void prn_set::place() {
     adjustSize();
     if (const Decimal factor = context().variables.ini_rozl; factor != 1) {
         Zmenavelikosti.ZmenaVelikosti(true, factor);
-        resize(size().expandedTo(sizeHint()));  // ticks and icons do not shrink with the rest
+        // Ticks and icons do not shrink with the rest. A hidden form's layouts still hold the old sizes.
+        for (QLayout* each : findChildren<QLayout*>())
+            each->invalidate();
+        resize(size().expandedTo(sizeHint()));
     }
-    move(loPrn_.loForm ? loPrn_.loForm->window()->geometry().center() - rect().center() : QPoint());
+    centreOver(*this, loPrn_.loForm ? loPrn_.loForm->window() : nullptr);
 }
 
 bool prn_set::grdload(const QString& stem) {

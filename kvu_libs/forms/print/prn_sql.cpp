@@ -115,10 +115,15 @@ void prn_sql::createRangeFrame(QBoxLayout& row) {
             spinner->setEnabled(Optiongroup1->isEnabled() && choices.pages == PrintChoices::kPageRange);
         };
         range->addWidget(spinner);
+        return spinner;
     };
     range->addSpacing(20);
-    addEnd("Label4", "KVU475", "SpnOd", choices.firstPage);
+    cspinner* SpnOd = addEnd("Label4", "KVU475", "SpnOd", choices.firstPage);
     addEnd("Label5", "KVU476", "SpnDo", choices.lastPage);
+    SpnOd->onChange = [this] {
+        choices.lastPage = std::max(choices.lastPage, choices.firstPage);
+        refresh();
+    };
     range->addStretch();
 }
 

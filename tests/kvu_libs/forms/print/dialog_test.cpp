@@ -22,12 +22,13 @@ TEST_F(Printing, CopiesRangeOrientationAndFilterReachTheJobs) {
     session().select("aozak");
     const WhenShown shown("prn_set", [&](prn_set& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Tisk dokladu  [DOKLAD]");
-        EXPECT_EQ(dialog.pos() + dialog.rect().center(), caller.geometry().center());
+        EXPECT_LE((dialog.pos() + dialog.rect().center() - caller.geometry().center()).manhattanLength(), 2);
         EXPECT_FALSE(member(dialog, "ccmdSend").isVisible());
         enterText(dialog, "spnPKop", "2");
         choose(member(dialog, "opgOrient"), "Na šířku");
         choose(member(dialog, "Optiongroup1"), "Vybrané");
         enterText(dialog, "SpnOd", "2");
+        EXPECT_EQ(dialog.choices.lastPage, 2);
         enterText(dialog, "SpnDo", "9");
         pressKey(Qt::Key_Return);
     });
