@@ -10,12 +10,12 @@ namespace dms {
 /// shipped file, `host/workshop/host.ini`, which is where new keys are added and explained.
 ///
 /// Everybody can read that file, so passwords have two other places: the user's private file, whose keys hold
-/// over it, and, for the mail server's, the environment variable DIDIR214_MAIL_PASSWORD, which holds over both.
-/// No error quotes a value.
+/// over it, and, for the mail server's, the environment variable DIDIR214_MAIL_PASSWORD, which holds over
+/// both. No error quotes a value.
 class HostSettings {
 public:
-    /// Throws kSyntaxError for a line that is no section, key or comment, and kAccessDenied for a private file
-    /// that others may open.
+    /// Throws kSyntaxError for a line that is no section, key or comment, and kAccessDenied for a private
+    /// file that others may open.
     HostSettings(FileSystem& files, const QString& path, const QString& privatePath = privateFile());
 
     /// In the configuration folder of the user who is logged in to the machine. It need not exist.

@@ -34,9 +34,7 @@ void frmExporty::createMembers() {
 
     auto* bottom = new QHBoxLayout;
     whole->addLayout(bottom);
-    auto* chkViewExp =
-        new ccheckbox(this, "chkViewExp", text("KVU10259"),
-                      boundTo(choices_.lnViewExp));
+    auto* chkViewExp = new ccheckbox(this, "chkViewExp", text("KVU10259"), boundTo(choices_.lnViewExp));
     if (hostHasOption(context(), "NOTOPENVIEWER")) {
         choices_.lnViewExp = 0;
         chkViewExp->hide();
@@ -66,9 +64,7 @@ void frmExporty::createTarget(QBoxLayout& whole) {
     folder->addWidget(Cmd_cesta);
     lines->addRow(new clabel(this, "Label1", text("KVU236")), folder);
 
-    auto* Text1 = new ctextbox(
-        this, "Text1",
-        boundTo(_soubor));
+    auto* Text1 = new ctextbox(this, "Text1", boundTo(_soubor));
     Text1->onChange = [this] { refresh(); };
     Text1->onLostFocus = [this] { _tlacitka(); };
     lines->addRow(new clabel(this, "Label2", text("KVU237")), Text1);

@@ -165,6 +165,8 @@ void prn_set::place() {
     if (const Decimal factor = context().variables.ini_rozl; factor != 1) {
         Zmenavelikosti.ZmenaVelikosti(true, factor);
         // Ticks and icons do not shrink with the rest. A hidden form's layouts still hold the old sizes.
+        for (QWidget* each : findChildren<QWidget*>())
+            each->updateGeometry();
         for (QLayout* each : findChildren<QLayout*>())
             each->invalidate();
         resize(size().expandedTo(sizeHint()));

@@ -266,12 +266,19 @@ TEST_F(Printing, APayrollHostScalesTheDialogAndGetsTheLongErrorBox) {
     QSize plain;
     runDialog([&](prn_set& dialog) { plain = dialog.size(); });
 
+    context().variables.ini_rozl = Decimal(3) / 4;
+    runDialog([&](prn_set& dialog) {
+        EXPECT_LT(dialog.width(), plain.width() * 9 / 10);
+        EXPECT_GE(dialog.height(), dialog.minimumSizeHint().height());
+    });
+
     context().variables.ini_rozl = Decimal(5) / 4;
     context().goEr = nullptr;
     files().writeAll(context().dataPath("servis\\free\\report_x.dbf"), "not a table");
     runDialog([&](prn_set& dialog) { EXPECT_GE(dialog.width(), plain.width() * 5 / 4); });
     const QString box = desktop.takeTexts().join('|');
-    EXPECT_TRUE(box.startsWith("Chyba objektu\r\n\r\n\tprn_set") && box.contains("report_x")) << box.toStdString();
+    EXPECT_TRUE(box.startsWith("Chyba objektu\r\n\r\n\tprn_set") && box.contains("report_x"))
+        << box.toStdString();
 }
 
 class PrintSettings : public PrintDesk {

@@ -330,7 +330,9 @@ TEST_F(ExportForm, XlsxGivesWayToCsvWithDecimalPoints) {
         rows.insertRow(row);
     call.lcAlias = "ceny";
     exportAs("XLSX");
-    EXPECT_THAT(desktop.takeTexts(), ElementsAre("Výběr obsahuje více než 1 000 000 záznamů.\nBude proveden export do souboru typu CSV!"));
+    EXPECT_THAT(
+        desktop.takeTexts(),
+        ElementsAre("Výběr obsahuje více než 1 000 000 záznamů.\nBude proveden export do souboru typu CSV!"));
     EXPECT_TRUE(files().readAll(target(".csv")) == QByteArray("2.5\r\n").repeated(kXlsxRecordLimit));
     EXPECT_THAT(desktop.opened, ElementsAre(target(".csv")));
 }
