@@ -17,6 +17,8 @@ namespace {
 constexpr int kStandardVat = 1;
 constexpr int kIssueRows = 12;
 constexpr int kRowWithoutItem = 4;
+/// The issue list leaves its caption to the form.
+constexpr int kDiscountGroupColumn = 9;
 
 /// Binds the columns by their numbers and removes those behind them.
 void bindColumns(Grid& grid, const QString& alias, const QStringList& sources) {
@@ -166,7 +168,9 @@ private:
                 tell("Výběr k řádku " + session().cursor("vyd_tmp").text("sjkpov"));
             };
 
-        bindColumns(addPage<cgridvydej>("Výdej", "grdVydej"), "vyd_tmp",
+        auto& issue = addPage<cgridvydej>("Výdej", "grdVydej");
+        issue.column(kDiscountGroupColumn).header.caption = "RS";
+        bindColumns(issue, "vyd_tmp",
                     {"sjkpov", "snazev", "sjedno", "skusy", "scena", "socena", "celkem", "smarkkod", "srabsk",
                      "scislo"});
 

@@ -37,6 +37,8 @@ public:
     void def_cmb(const std::vector<PriceListOffer>& priceLists);
     /// Shows and presets the controls of the chosen mode. `changedField` is the text of the row's field.
     void showMode(const QString& changedField);
+    /// With their labels and the pick button.
+    void showBoxes(bool shown);
 
     const EditorDesign& design;
 
@@ -61,7 +63,6 @@ private:
 
     /// With its label. Does nothing for null.
     void showControl(QWidget* control, bool shown);
-    void showBoxes(bool shown);
     void presetNumber(int mode);
 
     QGridLayout* cells_;

@@ -106,7 +106,13 @@ void cntaction_akce::listenTo(BatchEditor& editor) {
     if (editor.txtSkoef)
         editor.txtSkoef->onLostFocus = tell;
     if (editor.cmbZpusob)
-        editor.cmbZpusob->onChange = [this, &editor] { cmbzpusob_intch(editor); };
+        editor.cmbZpusob->onChange = [this, &editor] {
+            if (!editor.boxes.empty()) {
+                editor.showBoxes(editor.mode() == kEnteredCode);
+                tellForm();
+            }
+            cmbzpusob_intch(editor);
+        };
     if (editor.cmbCenik)
         editor.cmbCenik->onChange = [this] {
             tellForm();

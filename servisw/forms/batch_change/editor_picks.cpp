@@ -39,8 +39,9 @@ void pickSupplier(PickedValueBox& box) {
     const auto& customers = box.context().configuration().zakaznik_evidence;
     if (!customers)
         throw notAvailable("Seznam dodavatelů");
-    if (const auto picked =
-            customers(PickedCustomer::kPickMode, box.value().number().toInt(), PickedCustomer::kSuppliers)) {
+    // The user's rights may have blanked the box, which leaves a text in it.
+    const int start = box.value().is(Value::Type::Number) ? box.value().number().toInt() : 0;
+    if (const auto picked = customers(PickedCustomer::kPickMode, start, PickedCustomer::kSuppliers)) {
         box.setValue(picked->z_id);
         box.lcKod = picked->z_kod;
     }

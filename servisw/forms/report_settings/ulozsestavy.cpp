@@ -31,6 +31,7 @@ void ReportSettingDialog::setVisible(bool visible) {
 }
 
 void ReportSettingDialog::createMembers() {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QApplication::windowIcon());
     auto* page = new QVBoxLayout(this);
     page->setSizeConstraint(QLayout::SetFixedSize);

@@ -34,7 +34,7 @@ bool frmformatin::Load() {
 
 void frmformatin::createMembers() {
     setWindowTitle(text("KVU411"));
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     createPages();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(pages_, 1);
@@ -132,12 +132,13 @@ void frmformatin::showLoad(const std::function<void()>& load) {
     const auto showRows = qScopeGuard([this] {
         guarded([this] {
             Cgrid->showFromTop();
-            if (!desk_->rows().atEnd() || loadedFile_)
+            if (!desk_->rows().atEnd())
                 pages_->setActivePage(kDataTab);
             refresh();
         });
     });
     cntPrubeh->during(load);
+    pages_->setActivePage(kDataTab);  // a load that has ended shows also that it found nothing
 }
 
 bool frmformatin::transfer() {

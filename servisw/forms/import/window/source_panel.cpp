@@ -98,6 +98,8 @@ void ImportSourcePanel::addTargets(QBoxLayout& column) {
 
     priceListTarget_ = new QWidget(this);
     cmbCe = makeChooser(priceListTarget_, "cmbCe");
+    // It gives its button room, so that the column is equally wide for every kind.
+    cmbCe->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     listPriceLists();
     Button* edit = makeTipButton(priceListTarget_, "cmdCe", "edit", context().text("KVU416"),
                                  [this] { editPriceListRegister(); });

@@ -1,6 +1,7 @@
 #include <QBoxLayout>
 
 #include "kvu_libs/classlbs/ccontrols/grids/grid_protocol.h"
+#include "kvu_libs/classlbs/cforms/editing/control_states.h"
 #include "platform/widgets/grid/grid.h"
 #include "servisw/forms/batch_change/cntaction_akce.h"
 #include "tests/support/windows/when_shown.h"
@@ -130,7 +131,9 @@ TEST_F(BatchChange, ModesShowAndPresetTheirControls) {
     BatchEditor& code = open(8);
     chooseMode(code, "1062009");
     EXPECT_THAT(visibleIn(code), ElementsAre("cmdSmarkkod", "lblSmarkkod", "txtSmarkkod"));
+    form->calls.clear();
     chooseMode(code, "10610051");
+    EXPECT_THAT(form->calls, ElementsAre("help", "list", "help"));
     EXPECT_THAT(visibleIn(code), ElementsAre("cmbCenik", "lblCenik"));
 }
 
@@ -189,6 +192,19 @@ TEST_F(BatchChange, AccountPickStartsOnTheMainAccountAndThenOnTheBoxes) {
     pick(editor, "frmucty", 0, "Ccmdok");
     EXPECT_EQ(account(), "132110");
     EXPECT_THAT(form->calls, IsEmpty());
+}
+
+TEST_F(BatchChange, BoxesFollowTheUsersRights) {
+    BatchEditor& supplier = open(16);
+    applyControlState(*form, ControlState::RightsEditing, false, [](int item) {
+        return item == EditorDesign::kPricesRight ? Right::Edit : Right::None;
+    });
+    EXPECT_FALSE(supplier.boxes[0]->isEnabled());
+    EXPECT_TRUE(form->row->editor(4).txtSkoef->isEnabled());
+    EXPECT_TRUE(form->row->editor(1).cmbValue->isEnabled());
+
+    pick(supplier, "zakaznik_evidence", 0, "cmdStorno");
+    EXPECT_THAT(takeErrors(), IsEmpty()) << "the blanked box holds no number";
 }
 
 TEST_F(BatchChange, EachPickFillsItsBox) {

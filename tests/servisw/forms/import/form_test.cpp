@@ -118,6 +118,28 @@ TEST_F(ImportForm, AnEditedScriptChangesTheSettings) {
     EXPECT_EQ(rowCount(loadedRows()), 2);
 }
 
+TEST_F(ImportForm, TheRegisterOfPriceListsIsEditedInPlaceAndKeepsNoBlankRow) {
+    chooseKind("Ceník");
+    {
+        const WhenShown editor("frmTabulka", [](Form& window) {
+            click(window, "cmdNovy");
+            click(window, "cmdNovy");
+            typeText("CEN_050");
+            window.close();  // by the title bar, while the cell is still being typed in
+        });
+        click(*form, "cmdCe");
+    }
+    choose(member(*form, "cmbCe"), "CEN_050");
+    EXPECT_THAT(form->session().cursor("cenik_x").recordNumbers(), ElementsAre(1, 2, 3, 4, 6));
+
+    const WhenShown view("frmTabulka", [](Form& window) {
+        EXPECT_THAT(headerTexts(member<Grid>(window, "grdTabulka")), Contains("NAKUP"));
+        click(window, "cmdStorno");
+    });
+    click(*form, "cmdExcel");
+    EXPECT_FALSE(form->session().isOpen("STARGET"));
+}
+
 TEST_F(ImportForm, ASourceWithoutItsFolderWarnsAndStaysUsable) {
     choose(member(*form, "cmbZdroj"), "Quor-MSDOS");
     chooseKind("Vozidla");
