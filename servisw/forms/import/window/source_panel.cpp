@@ -141,6 +141,8 @@ void ImportSourcePanel::followKind() {
     txtZdroj->setControlSource(QString(QString(SourceDefinitions::kAlias) + '.' + kind.fileField()));
     warehouseTarget_->setVisible(kind.id == ImportKind::kStockCards);
     priceListTarget_->setVisible(kind.id == ImportKind::kPriceList);
+    // The registers of customers and vehicles are emptied in any case.
+    chkDel->setEnabled(kind.id == ImportKind::kStockCards || kind.id == ImportKind::kPriceList);
     togrid->setRecordSource(kMappingAlias);
     mappingFault_->setVisible(!desk_.mappingFault().isEmpty());
     mappingFault_->setText("Přiřazení sloupců se neuloží. " + desk_.mappingFault() +
