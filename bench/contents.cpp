@@ -3,18 +3,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "Didir214/forms/contents_form.h"
 #include "Didir214/module/didir214.h"
+#include "bench/measure.h"
+#include "bench/sample_site.h"
 #include "host/workshop/sample.h"
-#include "host/workshop/sample_data/install.h"
-#include "host/workshop/workshop.h"
 #include "platform/tables/transaction.h"
 #include "platform/widgets/appearance.h"
-#include "platform/widgets/desktop/qt_desktop.h"
-#include "platform/widgets/desktop/system_clock.h"
 
 using namespace dms;
 
@@ -50,15 +47,11 @@ void enlarge(Context& context, const QString& path, int rows, const std::functio
 
 class Site {
 public:
-    Site() {
-        installSampleData(folders_, clock_.now(), Durability::Throwaway);
-        host_.emplace(folders_, files_, desktop_, clock_);
-        Didir214(host_->context()).aktualizuj_naplne();
-    }
+    Site() { Didir214(host_.context()).aktualizuj_naplne(); }
 
     void grow() {
-        Context& context = host_->context();
-        host_->closeTables();
+        Context& context = host_.context();
+        host_.closeTables();
         enlarge(context, InspectionStock::priceListPath(sample::kMainWarehouse), kLongTable, [](int n) {
             return Record{{"sjkpov", partNumber(n)}};
         });
@@ -70,19 +63,19 @@ public:
                           {"poloz_id", kFirstNewId + n % kStockItems},
                           {"czak", QString("Z%1").arg(200'000 + n / 10)}};
         });
-        host_->openTables();
+        host_.openTables();
     }
 
     /// From the opening of the catalogue to the painted window.
     double millisecondsToOpen() {
-        host_->selectOrder(sample::kFiledOrder);
-        InspectionCall call = host_->inspectionCall();
-        OpenOrder order(host_->context(), &call.jobOrder);
+        host_.selectOrder(sample::kFiledOrder);
+        InspectionCall call = host_.inspectionCall();
+        OpenOrder order(host_.context(), &call.jobOrder);
 
         QElapsedTimer timer;
         timer.start();
-        const InspectionCatalogue catalogue(host_->session());
-        const auto form = createForm<frmObsahProhlidky214>(host_->context(), catalogue, order, kVariant);
+        const InspectionCatalogue catalogue(host_.session());
+        const auto form = createForm<frmObsahProhlidky214>(host_.context(), catalogue, order, kVariant);
         if (!form || form->inspection().material.count(OrderList::isDone) == 0)
             qFatal("The contents form does not show the job order.");
         form->grab();
@@ -90,18 +83,9 @@ public:
     }
 
 private:
-    QTemporaryDir temporary_;
-    WorkshopFolders folders_{temporary_.path()};
-    FileSystem files_{folders_.program()};
-    QtDesktop desktop_;
-    SystemClock clock_;
-    std::optional<Workshop> host_;
+    SampleSite<> site_;
+    Workshop& host_ = site_.host();
 };
-
-double median(std::vector<double> times) {
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
 
 }  // namespace
 

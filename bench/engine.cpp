@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 
+#include "bench/measure.h"
 #include "platform/tables/transaction.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
@@ -261,10 +262,7 @@ void printPeakMemory(const QString& folder) {
     Ours ours(folder);
     ours.seek(soughtCodes());
     ours.scan();
-    QFile status("/proc/self/status");
-    require(status.open(QIODevice::ReadOnly), "no process status");
-    const double kibibytes = QString(status.readAll()).section("VmHWM:", 1).section("kB", 0, 0).toDouble();
-    std::printf("seek_scan_peak_mib %.1f\n", kibibytes / 1024);
+    std::printf("seek_scan_peak_mib %.1f\n", peakMebibytes());
 }
 
 void compareEngines(const QString& program) {

@@ -2,19 +2,15 @@
 // engine's own scan of that table.
 #include <QApplication>
 #include <QBoxLayout>
-#include <QElapsedTimer>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <set>
 
-#include "host/workshop/sample_data/install.h"
-#include "host/workshop/workshop.h"
+#include "bench/measure.h"
+#include "bench/sample_site.h"
 #include "platform/tables/transaction.h"
 #include "platform/values/text.h"
 #include "platform/widgets/appearance.h"
-#include "platform/widgets/desktop/qt_desktop.h"
-#include "platform/widgets/desktop/system_clock.h"
 #include "platform/widgets/grid/grid.h"
 
 namespace dms {
@@ -87,24 +83,15 @@ void scan(DataSession& session) {
 }
 
 double bestTime(const std::function<void()>& work) {
-    std::vector<qint64> times;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed());
-    }
-    return static_cast<double>(std::ranges::min(times));
+    std::vector<double> times;
+    for (int round = 0; round < kRounds; ++round)
+        times.push_back(secondsOf(work));
+    return std::ranges::min(times);
 }
 
 void run() {
-    const QTemporaryDir folder;
-    const WorkshopFolders folders(folder.path());
-    QtDesktop desktop;
-    SystemClock clock;
-    installSampleData(folders, clock.now(), Durability::Throwaway);
-    FileSystem files(folders.program());
-    Workshop workshop(folders, files, desktop, clock);
+    SampleSite site;
+    Workshop& workshop = site.host();
     workshop.context().goEr->lPreskocDialog = true;
     makePriceList(workshop.session());
 

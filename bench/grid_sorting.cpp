@@ -2,18 +2,15 @@
 // over the table.
 #include <QApplication>
 #include <QBoxLayout>
-#include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <cstdio>
 
-#include "host/workshop/sample_data/install.h"
-#include "host/workshop/workshop.h"
+#include "bench/measure.h"
+#include "bench/sample_site.h"
 #include "kvu_libs/classlbs/ccnts/cntordermark.h"
 #include "kvu_libs/classlbs/ccontrols/grids/cgrid.h"
 #include "kvu_libs/classlbs/cfind/find_cnt.h"
-#include "platform/widgets/desktop/qt_desktop.h"
-#include "platform/widgets/desktop/system_clock.h"
+#include "platform/tables/transaction.h"
 
 namespace dms {
 namespace {
@@ -24,11 +21,13 @@ void makePriceList(DataSession& session, const QString& path) {
     Cursor& prices =
         session.createTable(path, {Structure::parse("sjkpov C(20), snazev C(40), scena N(12,2)")},
                             {.alias = "cenik", .exclusive = true});
+    Transaction transaction(session, Transaction::Kind::Bulk);
     for (qint64 row = 0; row < kRows; ++row) {
         const Value values[] = {QString("KV%1").arg(row * 7919 % kRows, 7, 10, QChar(u'0')),
                                 QString("Díl %1").arg(row * 104729 % kRows), row % 5000};
         prices.insertRow(values);
     }
+    transaction.commit();
     prices.addTag({"cislo", "sjkpov"});
     prices.addTag({"nazev", "snazev"});
     session.close("cenik");
@@ -61,11 +60,10 @@ struct PriceListForm : Form, GridHost, FindHost {
 
 /// Until the window has been painted.
 double millisecondsOf(const std::function<void()>& action) {
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    QApplication::processEvents();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return 1000 * secondsOf([&] {
+               action();
+               QApplication::processEvents();
+           });
 }
 
 /// False when the bar found the wrong rows.
@@ -88,14 +86,9 @@ bool measureFindBar(PriceListForm& form, double scan) {
 }
 
 int measure() {
-    const QTemporaryDir folder;
-    const WorkshopFolders folders(folder.path());
-    SystemClock clock;
-    QtDesktop desktop;
-    installSampleData(folders, clock.now(), Durability::Throwaway);
-    FileSystem files(folders.program());
-    Workshop host(folders, files, desktop, clock);
-    makePriceList(host.session(), folder.filePath("cenik.dbf"));
+    SampleSite site;
+    Workshop& host = site.host();
+    makePriceList(host.session(), "cenik.dbf");
     const Cursor& prices = host.session().cursor("cenik");
 
     const auto form = createForm<PriceListForm>(host.context());

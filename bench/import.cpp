@@ -3,17 +3,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
-#include "host/workshop/sample_data/install.h"
-#include "host/workshop/workshop.h"
+#include "bench/measure.h"
+#include "bench/sample_site.h"
 #include "platform/tables/transaction.h"
 #include "platform/widgets/appearance.h"
 #include "platform/widgets/controls/choices.h"
-#include "platform/widgets/desktop/qt_desktop.h"
-#include "platform/widgets/desktop/system_clock.h"
 #include "servisw/forms/import/window/frmformatin.h"
 
 using namespace dms;
@@ -73,13 +69,6 @@ private:
     QStringList codes_;
 };
 
-double secondsOf(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
-}
-
 /// Makes the sample source deliver the large list, with every one of its fields mapped.
 void makeSource(const Context& context, const PriceRows& rows) {
     DataSession session(context.session.engine());
@@ -120,24 +109,13 @@ double importInForm(Context& context) {
     return seconds;
 }
 
-double peakMebibytes() {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    return QString(status.readAll()).section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     setUpAppearance();
-    const QTemporaryDir temporary;
-    const WorkshopFolders folders(temporary.path());
-    SystemClock clock;
-    installSampleData(folders, clock.now(), Durability::Throwaway);
-    FileSystem files(folders.program());
-    AgreeingDesktop desktop;
-    Workshop host(folders, files, desktop, clock);
+    SampleSite<AgreeingDesktop> site;
+    Workshop& host = site.host();
     host.closeTables();
 
     const PriceRows rows;
@@ -145,7 +123,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<double, double>> rounds;  // the ratio, and the import's seconds
     for (int round = 0; round < kRounds; ++round) {
         const double bare = bareFill(host.context(), rows);
-        desktop.pause.invalidate();
+        site.desktop.pause.invalidate();
         const double imported = importInForm(host.context());
         rounds.emplace_back(imported / bare, imported);
     }
@@ -153,5 +131,5 @@ int main(int argc, char** argv) {
     const auto [ratio, seconds] = rounds[kRounds / 2];
     std::printf(
         "import_vs_load %.2f\nimport_seconds %.1f\nimport_longest_pause_ms %lld\nimport_peak_mib %.0f\n",
-        ratio, seconds, desktop.longestPause, peakMebibytes());
+        ratio, seconds, site.desktop.longestPause, peakMebibytes());
 }

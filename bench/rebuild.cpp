@@ -4,17 +4,13 @@
 #include "checks/stock/rebuild.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 
+#include "bench/measure.h"
+#include "bench/sample_site.h"
 #include "checks/stock/moving_average.h"
 #include "host/workshop/sample.h"
-#include "host/workshop/sample_data/install.h"
-#include "host/workshop/workshop.h"
 #include "platform/tables/transaction.h"
-#include "platform/widgets/desktop/qt_desktop.h"
-#include "platform/widgets/desktop/system_clock.h"
 
 using namespace dms;
 
@@ -46,13 +42,8 @@ void bookCard(Context& context, int movements) {
 }
 
 double millisecondsToRebuild(int movements) {
-    const QTemporaryDir temporary;
-    const WorkshopFolders folders(temporary.path());
-    FileSystem files(folders.program());
-    QtDesktop desktop;
-    SystemClock clock;
-    installSampleData(folders, clock.now(), Durability::Throwaway);
-    Workshop host(folders, files, desktop, clock);
+    SampleSite site;
+    Workshop& host = site.host();
     host.closeTables();
     bookCard(host.context(), movements);
     host.openTables();
@@ -61,10 +52,7 @@ double millisecondsToRebuild(int movements) {
     const StockTables tables{session.cursor("sklad"), session.cursor("skarty"),
                              session.open(host.context().dataPath("sklady\\skzasob"))};
     tables.sklad.insert({{"poloz_id", kItem}, {"sklad_id", sample::kMainWarehouse}});
-    QElapsedTimer timer;
-    timer.start();
-    rebuildStockItem(host.context(), tables, {});
-    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double elapsed = 1000 * secondsOf([&] { rebuildStockItem(host.context(), tables, {}); });
     if (tables.sklad.number("skusy") != movements / 2)
         qFatal("The rebuild has not reached the right quantity.");
     return elapsed;
@@ -80,8 +68,6 @@ int main(int argc, char** argv) {
         shortTimes.push_back(millisecondsToRebuild(kShortCard));
         longTimes.push_back(millisecondsToRebuild(kLongCard));
     }
-    std::ranges::sort(shortTimes);
-    std::ranges::sort(longTimes);
-    std::printf("rebuild_long_ms %.0f\nrebuild_10x %.2f\n", longTimes[kRounds / 2],
-                longTimes[kRounds / 2] / shortTimes[kRounds / 2]);
+    std::printf("rebuild_long_ms %.0f\nrebuild_10x %.2f\n", median(longTimes),
+                median(longTimes) / median(shortTimes));
 }

@@ -1,10 +1,10 @@
 // report_10x: the time to lay out and write as PDF 1,000 pages of purchase orders, over the time for 100.
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "bench/measure.h"
 #include "platform/reports/definition/report_table.h"
 #include "platform/reports/definition/report_text.h"
 #include "platform/reports/export/report_exporter.h"
@@ -28,15 +28,14 @@ double secondsFor(DataSession& session, int pages) {
                                           i % 7 + 1, 412.5_d, "Nováková", QDate(2026, 3, 9), "S", "",
                                           "A-12-3"});
 
-    QElapsedTimer timer;
-    timer.start();
-    Document document = layOutReport(readReport(session, "skobjed1"), rows, session.scope(&rows));
-    if (std::ssize(document.pages) != pages)
-        qFatal("%zu pages in place of %d", document.pages.size(), pages);
-    ReportExporter exporter(session.files(), "orders.pdf", ReportFormat::Pdf);
-    exporter.add(std::move(document));
-    exporter.finish();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    return secondsOf([&] {
+        Document document = layOutReport(readReport(session, "skobjed1"), rows, session.scope(&rows));
+        if (std::ssize(document.pages) != pages)
+            qFatal("%zu pages in place of %d", document.pages.size(), pages);
+        ReportExporter exporter(session.files(), "orders.pdf", ReportFormat::Pdf);
+        exporter.add(std::move(document));
+        exporter.finish();
+    });
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // xlsx_10x: the time to export a table of 999,990 rows as XLSX, over the time for 99,999; and the peak
 // memory.
 
-#include <sys/resource.h>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "bench/measure.h"
 #include "platform/reports/export/table_export.h"
 #include "platform/tables/data_session.h"
 
@@ -25,11 +24,10 @@ Cursor& partsTable(DataSession& session, const QString& name, int rows) {
 }
 
 double secondsFor(const Cursor& table, int times) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < times; ++i)
-        exportTable(table, "parts.xlsx", TableFormat::Xlsx);
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    return secondsOf([&] {
+        for (int i = 0; i < times; ++i)
+            exportTable(table, "parts.xlsx", TableFormat::Xlsx);
+    });
 }
 
 }  // namespace
@@ -46,8 +44,6 @@ int main() {
     const double before = secondsFor(smallTable, 5);
     const double large = secondsFor(largeTable, 1);
     const double small = (before + secondsFor(smallTable, 5)) / 10;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("xlsx_999990_rows_s %.2f\nxlsx_10x %.2f\nxlsx_peak_mib %ld\n", large, large / small,
-                usage.ru_maxrss / 1024);
+    std::printf("xlsx_999990_rows_s %.2f\nxlsx_10x %.2f\nxlsx_peak_mib %.0f\n", large, large / small,
+                peakMebibytes());
 }

@@ -5,7 +5,7 @@
 function(dms_library name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "WIDGETS;FAST" "" "USES;PRIVATE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    add_library(${name} STATIC ${sources})
     set_property(GLOBAL APPEND PROPERTY DMS_LIBRARIES ${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_USES} PRIVATE ${ARG_PRIVATE})
@@ -18,6 +18,15 @@ function(dms_library name)
     else()
         dms_precompile(${name} core)
     endif()
+endfunction()
+
+# Adds every subfolder that is a library of its own.
+function(dms_subfolders)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list ${lists})
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
 endfunction()
 
 # dms_precompiled(KIND HEADERS ... USES ...) declares a precompiled header; dms_precompile(TARGET KIND) uses it.
