@@ -119,7 +119,6 @@ public:
     struct GeneralSettings {
         quint32 z_flags = 0;
         quint32 z_flags1 = 0;
-        std::optional<int> setEmbeddingType;  ///< font embedding of PDF files
     } oObecneNastaveni;
 
     /// How the inspection add-on reports back.

@@ -68,7 +68,8 @@ public:
     /// of its container. Throws kFileNotFound, kAccessDenied, kAliasInUse, kNotATable, kTableDamaged,
     /// kMemoDamaged or kIndexDamaged.
     Cursor& open(const QString& path, const OpenOptions& options = {});
-    /// Opens a table by its name in a container, and opens the container as openDatabase() does.
+    /// Opens a table by its name in a container, and opens the container as openDatabase() does. A container
+    /// that is open already may be given by its bare name.
     Cursor& openFrom(const QString& containerPath, const QString& table, const OpenOptions& options = {});
     /// Makes an empty free table in place of any that is there, and opens it.
     Cursor& createTable(const QString& path, const TableDefinition& definition,

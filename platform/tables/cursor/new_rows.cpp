@@ -3,6 +3,19 @@
 #include "platform/tables/session/session_state.h"
 
 namespace dms::tables {
+namespace {
+
+/// Without its entry in the container, a table would give new rows no keys.
+void requireContainer(const TableStore& store) {
+    if (!store.header().container.isEmpty() && !store.isDescribed())
+        throw Error(
+            kFileNotFound,
+            QString("Do tabulky %1 nelze přidávat, protože její databáze %2 chybí nebo ji neobsahuje.")
+                .arg(store.path(), store.header().container),
+            store.containerPath());
+}
+
+}  // namespace
 
 void NewRows::complete(RowChange& row, TableStore& store, const DataSession::State& session) {
     requireContainer(store);
@@ -41,19 +54,6 @@ Value NewRows::defaultOf(int field, const TableStore& store, const DataSession::
         }
     }
     return defaults_.at(field).evaluate();
-}
-
-/// Without its container, a table would give new rows no keys.
-void NewRows::requireContainer(TableStore& store) {
-    if (containerSeen_)
-        return;
-    const QString container = store.containerPath();
-    if (!container.isEmpty() && !store.files().system()->isFile(container))
-        throw Error(kFileNotFound,
-                    QString("Do tabulky %1 nelze přidávat, protože chybí její databáze %2.")
-                        .arg(store.path(), store.header().container),
-                    container);
-    containerSeen_ = true;
 }
 
 }  // namespace dms::tables

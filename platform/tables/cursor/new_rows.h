@@ -17,10 +17,8 @@ public:
 
 private:
     Value defaultOf(int field, const TableStore& store, const DataSession::State& session);
-    void requireContainer(TableStore& store);
 
     std::map<int, Expression> defaults_;
-    bool containerSeen_ = false;
 };
 
 }  // namespace dms::tables

@@ -11,7 +11,9 @@ TableStore::TableStore(TableFiles files, CodePage unmarked, const Describer& des
     : files_(std::move(files)), unmarked_(unmarked), locks_(files_.isShared() ? &files_.table() : nullptr) {
     const ByteLock lock = settle(LockKind::Read);
     header_ = TableHeader::read(files_.table());
-    load(describe ? describe(*this) : std::vector<Field>());
+    const std::vector<Field> described = describe ? describe(*this) : std::vector<Field>();
+    load(described);
+    described_ = std::ssize(described) == layout_->structure().size();
 }
 
 TableStore::TableStore(TableFiles files, const TableFormat& format)

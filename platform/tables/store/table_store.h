@@ -48,6 +48,8 @@ public:
     const TableHeader& header() const { return header_; }
     /// Empty for a free table.
     QString containerPath() const;
+    /// Whether its fields have the names and defaults that a container keeps for them.
+    bool isDescribed() const { return described_; }
     const RowLayout& layout() const { return *layout_; }
     const std::shared_ptr<const RowLayout>& sharedLayout() const { return layout_; }
     const MemoFile& memo() const { return memo_; }
@@ -160,6 +162,7 @@ private:
     PendingRows transactionRows_;
     RecordNumber lastNewRow_ = 0;
     QHash<RecordNumber, RecordNumber> writtenRows_;
+    bool described_ = false;
 };
 
 template <typename Reading>

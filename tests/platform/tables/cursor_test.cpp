@@ -209,5 +209,22 @@ TEST_F(CursorTest, ContainersGiveNamesCaptionsAndKeys) {
     EXPECT_TRUE(away.isReadOnly());
 }
 
+TEST_F(CursorTest, ATableThatItsContainerDoesNotListTakesNoRowWithoutAKey) {
+    std::vector<Field> fields = Structure::parse("id I").fields();
+    fields[0].defaultExpression = "7";
+    mine.createDatabase("firm");
+    mine.createTableIn("firm", "listed", {Structure(fields)}).insert();
+    mine.closeDatabase("firm");
+    files.makeFolder("away");
+
+    for (const char* path : {"unlisted", "away\\orphan"}) {
+        copyTable(files, "listed", path);
+        Cursor& copy = mine.open(path);
+        EXPECT_EQ(copy.integer("id"), 7) << path;
+        EXPECT_EQ(errorNumberOf([&] { copy.insert(); }), kFileNotFound) << path;
+        EXPECT_EQ(copy.recordCount(), 1) << path;
+    }
+}
+
 }  // namespace
 }  // namespace dms
