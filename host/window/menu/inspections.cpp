@@ -4,6 +4,7 @@
 #include "Didir214/module/module_tables.h"
 #include "Didir214/vadudodu.h"
 #include "host/window/menu/menu.h"
+#include "host/workshop/sample.h"
 #include "platform/tables/guards.h"
 
 namespace dms {
@@ -13,6 +14,12 @@ void openForJobOrder(Workshop& host, QWidget*) {
     InspectionCall call = host.inspectionCall();
     std::optional<int> km = call.km;
     vadudodu(host.context(), call.vin, &call.jobOrder, km);
+}
+
+/// The contents form opens at once for a job order that holds an inspection.
+void openFiledSample(Workshop& host, QWidget* parent) {
+    host.selectOrder(sample::kFiledOrder);
+    openForJobOrder(host, parent);
 }
 
 void browseCatalogue(Workshop& host, QWidget*) {
@@ -46,6 +53,7 @@ void openFluids(Workshop& host, QWidget*) {
 const MenuSubject kInspections{10,
                                "P&rohlídky",
                                {{"vadudodu", "Servisní prohlídka zakázky…", openForJobOrder},
+                                {"frmObsahProhlidky214", "Ukázka zařazené prohlídky…", openFiledSample},
                                 {"frmSeznamProhlidek214", "Katalog prohlídek bez zakázky…", browseCatalogue},
                                 {"frmNaplne214", "Provozní náplně…", openFluids},
                                 {"frmNastaveni214", "Nastavení prohlídek…", openSettings}}};

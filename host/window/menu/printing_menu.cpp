@@ -1,12 +1,27 @@
 #include "host/window/menu/menu.h"
+#include "kvu_libs/forms/export/frmexporty.h"
 #include "kvu_libs/forms/print/print_call.h"
 #include "platform/tables/guards.h"
 
 namespace dms {
 namespace {
 
-/// The accounts of the current warehouse, as the print dialog's sample document.
-void printAccounts(Workshop& host, QWidget* parent, PrintParameters parameters) {
+using Output = std::function<void(Context&, PrintParameters&)>;
+
+void throughDialog(Context& context, PrintParameters& parameters) {
+    runPrintDialog(context, parameters);
+}
+
+void throughExportForm(Context& context, PrintParameters& parameters) {
+    const PrintedReport report(context, parameters, parameters.lcAlias,
+                               {findReport(context, parameters.lcReport, false)});
+    PrintChoices choices;
+    runForm<frmExporty>(context, report, choices);
+}
+
+/// The accounts of the current warehouse, as the sample document.
+void printAccounts(Workshop& host, QWidget* parent, PrintParameters parameters,
+                   const Output& output = throughDialog) {
     const KeepSelection selection(host.session());
     OpenTables tables(host.session());
     const Cursor& accounts = tables.use(host.context().dataPath("sklady\\sucty.dbf"), {.readOnly = true});
@@ -15,7 +30,7 @@ void printAccounts(Workshop& host, QWidget* parent, PrintParameters parameters) 
     parameters.lcReport = "ucty.frx";
     parameters.loForm = parent;
     parameters.lcAlias = accounts.alias();
-    runPrintDialog(host.context(), parameters);
+    output(host.context(), parameters);
 }
 
 void openDialog(Workshop& host, QWidget* parent) {
@@ -32,11 +47,16 @@ void previewAtOnce(Workshop& host, QWidget* parent) {
     printAccounts(host, parent, parameters);
 }
 
+void openExportForm(Workshop& host, QWidget* parent) {
+    printAccounts(host, parent, {}, throughExportForm);
+}
+
 const MenuSubject kPrinting{70,
                             "&Tisk",
                             {
                                 {"prn_set", "Tisk, export a odeslání účtů skladu…", openDialog},
                                 {"frmNahled", "Náhled účtů skladu", previewAtOnce},
+                                {"frmExporty", "Export účtů skladu…", openExportForm},
                             }};
 
 }  // namespace
