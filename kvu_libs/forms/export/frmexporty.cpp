@@ -4,10 +4,10 @@
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
 #include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
-#include "kvu_libs/forms/bound_members.h"
 #include "kvu_libs/forms/print/rules/output_files.h"
 #include "platform/os/paths.h"
 #include "platform/values/text.h"
+#include "platform/widgets/bound_members.h"
 
 namespace dms {
 namespace {

@@ -2,8 +2,8 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-#include "kvu_libs/forms/bound_members.h"
 #include "kvu_libs/forms/print/prn_set.h"
+#include "platform/widgets/bound_members.h"
 #include "platform/widgets/modal.h"
 
 namespace dms {

@@ -1,7 +1,7 @@
 #include "kvu_libs/forms/print/prn_sql.h"
 
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
-#include "kvu_libs/forms/bound_members.h"
+#include "platform/widgets/bound_members.h"
 
 namespace dms {
 namespace {

@@ -3,8 +3,8 @@
 #include <QScreen>
 
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
-#include "kvu_libs/forms/bound_members.h"
 #include "kvu_libs/forms/send/mail_host.h"
+#include "platform/widgets/bound_members.h"
 
 namespace dms {
 namespace {

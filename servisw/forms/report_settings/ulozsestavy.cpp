@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFormLayout>
 
+#include "platform/widgets/bound_members.h"
 #include "servisw/forms/report_settings/control_state.h"
 #include "servisw/forms/report_settings/state_text.h"
 
@@ -12,15 +13,6 @@ namespace {
 constexpr std::chrono::seconds kNoticeTime{3};
 constexpr int kNameCharacters = 32;
 constexpr int kIdCharacters = 6;
-
-Binding bindingTo(QString& text) {
-    return {[&text] { return Value(text); }, [&text](const Value& value) { text = value.text(); }};
-}
-
-Binding bindingTo(int& number) {
-    return {[&number] { return Value(number); },
-            [&number](const Value& value) { number = value.number().toInt(); }};
-}
 
 }  // namespace
 
@@ -58,9 +50,9 @@ void ReportSettingDialog::createMembers() {
 }
 
 void ReportSettingDialog::createFields(QFormLayout& rows) {
-    BtxtID_SESTAVY = new TextBox(this, "BtxtID_SESTAVY", bindingTo(id_sestava));
+    BtxtID_SESTAVY = new TextBox(this, "BtxtID_SESTAVY", boundTo(id_sestava));
     BtxtID_SESTAVY->setWidthInCharacters(kIdCharacters);
-    BtxtCSESTAVA = new TextBox(this, "BtxtCSESTAVA", bindingTo(nazevsestavy));
+    BtxtCSESTAVA = new TextBox(this, "BtxtCSESTAVA", boundTo(nazevsestavy));
     auto* report = new QHBoxLayout;
     for (TextBox* box : {BtxtID_SESTAVY, BtxtCSESTAVA}) {
         box->setReadOnly(true);
@@ -69,7 +61,7 @@ void ReportSettingDialog::createFields(QFormLayout& rows) {
     }
     rows.addRow("Sestava:", report);
 
-    BtxtNazev = new TextBox(this, "BtxtNazev", bindingTo(nazev_sestavy));
+    BtxtNazev = new TextBox(this, "BtxtNazev", boundTo(nazev_sestavy));
     BtxtNazev->setWidthInCharacters(kNameCharacters);
     BtxtNazev->selectOnEntry = true;
     rows.addRow(new Label(this, "Blabel1", text("106430")), BtxtNazev);
@@ -77,7 +69,7 @@ void ReportSettingDialog::createFields(QFormLayout& rows) {
     optTyp = new coptiongroup(this, "optTyp", {text("1062018"), text("1062019")}, Qt::Horizontal);
     optTyp->option(SavedSetting::kOwn).setToolTip(text("1061674"));
     optTyp->option(SavedSetting::kCommon).setToolTip(text("1061676"));
-    optTyp->setControlSource(bindingTo(spolecnesvoje));
+    optTyp->setControlSource(boundTo(spolecnesvoje));
     rows.addRow(QString(), optTyp);
 }
 
