@@ -108,7 +108,7 @@ QWidget* HostWindow::makeOrderList() {
 }
 
 QLayout* HostWindow::makeOrderHeading() {
-    inspectionButton_ = new QPushButton(picture("pozice1"), " &Servisní prohlídka…");
+    inspectionButton_ = new QPushButton(picture("pozice1"), " Ser&visní prohlídka…");
     inspectionButton_->setObjectName("cmdProhlidka");
     inspectionButton_->setToolTip(
         "Otevře prohlídky pro vozidlo vybrané zakázky (také Enter nebo dvojklik v seznamu).");
