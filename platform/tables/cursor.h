@@ -71,7 +71,6 @@ public:
     /// The native path of the table file; empty for an in-memory cursor.
     QString path() const;
     bool isReadOnly() const;
-    bool isExclusive() const;
     TableDefinition definition() const;
     bool hasTag(const QString& name) const;
     /// All rows, deleted and filtered ones included.
@@ -182,7 +181,6 @@ public:
     void lock();
     /// Locks every row at once, waiting as lock() does; throws kTableLocked.
     void lockTable();
-    bool holdsLock() const;
     void unlock();
     /// Releases every lock of this cursor but those that pessimistic buffering still needs.
     void unlockAll();

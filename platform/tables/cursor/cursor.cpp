@@ -73,10 +73,6 @@ bool Cursor::isReadOnly() const {
     return state_->readOnly || state_->store->refusalToWrite();
 }
 
-bool Cursor::isExclusive() const {
-    return !state_->store->files().isShared();
-}
-
 TableDefinition Cursor::definition() const {
     TableDefinition definition{structure(), {}, state_->store->layout().codePage()};
     for (const TagKey& key : state_->store->tags())

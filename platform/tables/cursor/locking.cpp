@@ -49,10 +49,6 @@ void Cursor::lockTable() {
     reload();
 }
 
-bool Cursor::holdsLock() const {
-    return recordNumber() < 0 || state_->store->locks().holds(recordNumber(), state_.get());
-}
-
 void Cursor::unlock() {
     if (recordNumber() > 0)
         state_->store->locks().release(recordNumber(), state_->locker(), RowLocks::kAsked);

@@ -59,12 +59,6 @@ void TextBox::setPicture(const QString& picture) {
     updateGeometry();
 }
 
-void TextBox::setSuffix(const QString& suffix) {
-    suffix_ = suffix;
-    showText();
-    updateGeometry();
-}
-
 void TextBox::setWidthInCharacters(int characters) {
     characters_ = characters;
     updateGeometry();
@@ -92,7 +86,7 @@ void TextBox::showText() {
         textOfValue_ = format.editText(value_);
     } else {
         const QString shown = dms::displayText(value_, format.picture, format.formats);
-        textOfValue_ = (type_ == Value::Type::Number ? trim(shown) : trimRight(shown)) + suffix_;
+        textOfValue_ = type_ == Value::Type::Number ? trim(shown) : trimRight(shown);
     }
     if (text() != textOfValue_) {
         const QScopedValueRollback quiet(settingText_, true);
@@ -163,7 +157,7 @@ int TextBox::widthInPixels() const {
         characters = std::clamp<int>(sample.size(), 2, kMostCharactersAskedFor);
     }
     const int widest = metrics.horizontalAdvance(type_ == Value::Type::Text ? u'A' : u'0');
-    return characters * widest + metrics.horizontalAdvance(suffix_) + kFramePixels;
+    return characters * widest + kFramePixels;
 }
 
 QSize TextBox::sizeHint() const {

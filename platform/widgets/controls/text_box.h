@@ -24,8 +24,6 @@ public:
     /// See displayText().
     const QString& picture() const { return picture_; }
     void setPicture(const QString& picture);
-    /// Stands behind the value while the box is at rest, such as " Kč/ČJ".
-    void setSuffix(const QString& suffix);
     /// Asks the layout for room for this many characters; by default those of the picture or field.
     void setWidthInCharacters(int characters);
 
@@ -50,7 +48,6 @@ private:
     int widthInPixels() const;
 
     QString picture_;
-    QString suffix_;
     Value::Type type_ = Value::Type::Text;
     Value value_ = QString();
     QString textOfValue_;  ///< the text that stands for value_

@@ -140,10 +140,6 @@ Value GridColumn::valueIn(const Row& row) const {
     return evaluate(row).value_or(Value());
 }
 
-QString GridColumn::textIn(const Row& row) const {
-    return textOf(evaluate(row), lookIn(row));
-}
-
 QString GridColumn::textOf(const std::optional<Value>& value, const CellLook& look) const {
     if (masked)
         return {};

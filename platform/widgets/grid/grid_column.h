@@ -94,8 +94,6 @@ public:
     QRect headerRect() const;
 
     Value valueIn(const Row& row) const;
-    /// What the cell shows.
-    QString textIn(const Row& row) const;
     /// The column's colours, the grid's rowStyle and the column's style, each over the one before.
     CellLook lookIn(const Row& row) const;
     /// The field of the grid's cursor that the column shows as it is; null for any other column.
