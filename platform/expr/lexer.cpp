@@ -18,10 +18,6 @@ constexpr Spelling kSymbols[] = {{u".and.", u"and"}, {u".or.", u"or"}, {u".not."
                                  {u"!", u"not"}};
 constexpr QStringView kSingleSymbols = u"+-*/%^=<>$(),";
 
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 bool startsName(QChar c) {
     return c.isLetter() || c == u'_';
 }

@@ -13,10 +13,6 @@ using Type = Value::Type;
 
 constexpr qint64 kMillisecondsPerDay = 86'400'000;
 
-bool isCalendar(const Value& value) {
-    return value.is(Type::Date) || value.is(Type::DateTime);
-}
-
 bool isText(const Value& value) {
     return value.is(Type::Text) || value.is(Type::Bytes);
 }
@@ -64,9 +60,9 @@ Value add(const Value& a, const Value& b) {
         return joined(bytesOf(a), bytesOf(b));
     if (a.is(Type::Text))
         return joined(a.text(), b.text());
-    if (isCalendar(a))
+    if (a.isCalendar())
         return shifted(a, b.number());
-    if (isCalendar(b))
+    if (b.isCalendar())
         return shifted(b, a.number());
     return a.number() + b.number();
 }
@@ -76,8 +72,8 @@ Value subtract(const Value& a, const Value& b) {
         const QString kept = trimRight(a.text());
         return joined(kept + b.text(), QString(a.text().size() - kept.size(), u' '));
     }
-    if (isCalendar(a))
-        return isCalendar(b) ? distance(a, b) : shifted(a, -b.number());
+    if (a.isCalendar())
+        return b.isCalendar() ? distance(a, b) : shifted(a, -b.number());
     return a.number() - b.number();
 }
 

@@ -14,7 +14,7 @@ Decimal leadingNumber(const QString& text, QChar decimalPoint) {
     const bool negative = start.startsWith(u'-');
     for (const QChar c : QStringView(start).sliced(negative || start.startsWith(u'+'))) {
         const bool isPoint = c == u'.' || c == decimalPoint;
-        if (isPoint ? std::exchange(behindPoint, true) : c < u'0' || c > u'9')
+        if (isPoint ? std::exchange(behindPoint, true) : !isDigit(c))
             break;
         number += isPoint ? u'.' : c;
     }

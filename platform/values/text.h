@@ -8,6 +8,11 @@ namespace dms {
 QString upper(QString text);
 QString lower(QString text);
 
+/// Only 0 to 9, where QChar::isDigit() takes the digits of every script.
+inline bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 /// These remove blanks only, not tabs or line breaks.
 QString trimLeft(QString text);
 QString trimRight(QString text);

@@ -25,10 +25,6 @@ T read(const Data& data, Type wanted, std::source_location where = std::source_l
     return T{};
 }
 
-bool isCalendar(const Value& value) {
-    return value.is(Type::Date) || value.is(Type::DateTime);
-}
-
 /// What the calendar and the clock show, whatever the time zone. The empty date comes first.
 std::pair<qint64, int> wallClock(const Value& value) {
     const int time = value.is(Type::DateTime) ? value.dateTime().time().msecsSinceStartOfDay() : 0;
@@ -144,7 +140,7 @@ bool operator==(const Value& a, const Value& b) {
 std::strong_ordering compare(const Value& a, const Value& b) {
     if (a.isNull() || b.isNull())
         return b.isNull() <=> a.isNull();
-    if (a.type() != b.type() && !(isCalendar(a) && isCalendar(b))) {
+    if (a.type() != b.type() && !(a.isCalendar() && b.isCalendar())) {
         throw Error(kTypeMismatch, QString("Nesouhlasí typ dat: %1 a %2 nelze porovnat.")
                                        .arg(typeName(a.type()), typeName(b.type())));
     }

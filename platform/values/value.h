@@ -33,6 +33,7 @@ public:
     Type type() const { return static_cast<Type>(data_.index()); }
     bool is(Type wanted) const { return type() == wanted; }
     bool isNull() const { return is(Type::Null); }
+    bool isCalendar() const { return is(Type::Date) || is(Type::DateTime); }
     /// Null, false, 0, an empty date, or a text of blanks, tabs and line breaks only.
     bool isEmpty() const;
 

@@ -11,10 +11,6 @@ constexpr int kEnglishMonths = 1;
 constexpr int kFirstCheckedYear = 54;
 constexpr int kWomensMonthOffset = 50;
 
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 /// The digits that a text begins with, behind any blanks.
 int leadingNumber(const QString& text) {
     const QString bare = trimLeft(text);
