@@ -46,13 +46,6 @@ bool RowLocks::tryLock(RecordNumber row, Locker who, Reason reason) {
     return true;
 }
 
-bool RowLocks::holds(RecordNumber row, const void* cursor) const {
-    return std::ranges::any_of(std::array{kWholeTable, row}, [&](RecordNumber number) {
-        const auto hold = holds_.find(number);
-        return hold != holds_.end() && hold->second.cursor == cursor;
-    });
-}
-
 void RowLocks::release(RecordNumber row, Locker who, unsigned reasons) {
     if (const auto hold = holds_.find(row); hold != holds_.end())
         release(hold, who, reasons);

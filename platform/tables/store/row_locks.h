@@ -28,7 +28,6 @@ public:
 
     /// Inside a transaction, the lock is the transaction's.
     bool tryLock(RecordNumber row, Locker who, Reason reason);
-    bool holds(RecordNumber row, const void* cursor) const;
     bool isEmpty() const { return holds_.empty(); }
     bool holdsTable() const { return holds_.contains(kWholeTable); }
     /// Whether another cursor of this session has locked the table.
