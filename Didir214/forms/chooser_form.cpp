@@ -104,6 +104,11 @@ QLayout* frmSeznamProhlidek214::createSearch() {
         showList();
     };
     txtHledat_->onKeyPress = [this](const QKeyEvent& key) { return searchKey(key); };
+    // Whatever the user does next, it is with the list that the search has narrowed.
+    txtHledat_->onLostFocus = [this] {
+        grdSeznam_->setFocus();
+        fillSteps();
+    };
     row->addWidget(txtHledat_, 1);
     cmdZrusitFiltr_ = addPictureButton(this, "cmdZrusitFiltr", "Zrušit filtr [Delete]", "filter_ds.bmp",
                                        [this] { clearSearch(); });

@@ -41,7 +41,11 @@ void frmNaplne214::grd_nastav_sloupce() {
         column->movable = column->resizable = false;
 }
 
-void frmNaplne214::grd_nastav_zdroj() {
+void frmNaplne214::grd_nastav_zdroj(int tiAkce) {
+    if (tiAkce != 1) {
+        grdNaplne_->setRecordSource({});
+        return;
+    }
     Cursor& fluids = session().select(kFluidsTable);
     // The grid writes with every key. Other workstations must not reserve under a half-typed number.
     fluids.setBuffering(Buffering::PessimisticRow);
@@ -65,6 +69,7 @@ void frmNaplne214::Destroy() {
     guarded([this] { writeCell(); });
     fluids.revert();
     fluids.setBuffering(Buffering::None);
+    grd_nastav_zdroj(0);
 }
 
 }  // namespace dms

@@ -19,8 +19,8 @@ private:
     /// Sets up the grid, and then its columns.
     void grd_nastav_vlastnosti();
     void grd_nastav_sloupce();
-    /// Binds the grid to the fluids, in the order of their prescribed numbers.
-    void grd_nastav_zdroj();
+    /// 1 binds the grid to the fluids, in the order of their prescribed numbers; any other value unbinds it.
+    void grd_nastav_zdroj(int tiAkce = 1);
     void writeCell();
 
     Grid* grdNaplne_ = nullptr;
