@@ -15,7 +15,7 @@ constexpr auto kVersionFile = "043\\Service\\ProhlObjCis214.log";
 constexpr auto kOlderSettings = "Servis\\Free\\NastProh.dbf";
 
 /// Leaves exactly the shipped order numbers live. A row that is there already keeps what the workshop wrote.
-void mergeShippedFluids(Cursor& fluids) {
+void mergeShippedFluids(Cursor& fluids, const std::vector<Record>& shippedList) {
     const KeepSettings settings(fluids.session());
     fluids.session().settings().hideDeleted = false;
 
@@ -23,7 +23,7 @@ void mergeShippedFluids(Cursor& fluids) {
     Transaction transaction(fluids.session());
     fluids.lockTable();  // two workstations may start the new version at the same moment
     std::set<RecordNumber> shipped;
-    for (const Record& fluid : shippedFluids()) {
+    for (const Record& fluid : shippedList) {
         if (!fluids.find({{"objcis", fluid.value("objcis")}}, "objcis"))
             fluids.insert(fluid);
         else if (fluids.isDeleted())
@@ -49,13 +49,15 @@ bool Didir214::aktualizuj_naplne() {
         return refuse();
 
     OpenTables tables(context_.session);
+    std::vector<Record> shippedList;
     try {
+        shippedList = shippedFluids();
         tables.use(context_.dataPath(moduleTablePath(kFluidsTable)));
     } catch (const Error& error) {
         cErrorMessage = error.text();
         return refuse();
     }
-    mergeShippedFluids(context_.session.cursor(kFluidsTable));
+    mergeShippedFluids(context_.session.cursor(kFluidsTable), shippedList);
     files.writeAll(versionFile, version_.toUtf8());
     return true;
 }

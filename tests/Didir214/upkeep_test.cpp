@@ -34,6 +34,8 @@ TEST_F(Upkeep, OnlyANewVersionMergesAndItKeepsWhatTheWorkshopWrote) {
     fluids.insert({{"objcis", kOil}, {"sjkpov", "DRUHY"}});
     fluids.insert({{"objcis", "VYRAZENO"}});
     session().close(kFluidsTable);
+    openOwn(kSettingsTable).remove();  // a deleted row is still a row: nothing is taken over again
+    session().close(kSettingsTable);
 
     ASSERT_TRUE(start("1.2.3.1"));
     EXPECT_TRUE(openOwn(kFluidsTable).find({{"objcis", "VYRAZENO"}}));
