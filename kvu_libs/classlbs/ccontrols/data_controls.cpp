@@ -51,9 +51,6 @@ ctextbox::ctextbox(QWidget* parent, const QString& name, Binding source)
 void ctextbox::setEnabled(bool enabled) {
     takeBackFromMouse();
     QWidget::setEnabled(enabled);
-    // The mouse that rests on the box would lend it at its next move; a disabled box no longer sees moves.
-    if (!enabled && underMouse())
-        MouseEnter();
 }
 
 bool ctextbox::KeyPress(const QKeyEvent& key) {
@@ -83,10 +80,8 @@ void ctextbox::MouseEnter() {
 }
 
 void ctextbox::MouseLeave() {
-    if (!lent_)
-        return;
-    takeBackFromMouse();
-    QWidget::setEnabled(false);
+    if (lent_)
+        setEnabled(false);
 }
 
 void ctextbox::takeBackFromMouse() {

@@ -126,16 +126,6 @@ TEST_F(DataControls, DisabledBoxIsLentToTheMouseReadOnly) {
     hover(box);
     hover(box, false);
     EXPECT_TRUE(box.isEnabled() && box.isReadOnly());
-
-    // The form stops editing while the mouse rests on the box.
-    box.setReadOnly(false);
-    hover(box);
-    setEnabledState(box, false);
-    EXPECT_TRUE(box.isEnabled() && box.isReadOnly());
-    EXPECT_FALSE(enabledState(box));
-    hover(box, false);
-    EXPECT_FALSE(box.isEnabled());
-    EXPECT_FALSE(box.isReadOnly());
 }
 
 struct DoublingCalculator : QObject, CalculatorStarter {
