@@ -90,8 +90,13 @@ TEST_F(DataControls, RightClickCopiesTheValue) {
         rightClick(box);
         EXPECT_EQ(desktop.clipboard, copied);
         ASSERT_EQ(desktop.messages.size(), copied.isEmpty() ? 0u : 1u) << value.debugText().toStdString();
-        for (const Message& notice : desktop.messages)
+        for (const Message& notice : desktop.messages) {
+            EXPECT_EQ(notice.text, context().text("KVU10195"));
+            EXPECT_EQ(notice.title, context().text("KVU75"));
+            EXPECT_EQ(notice.icon, Icon::Information);
+            EXPECT_EQ(notice.buttons, Buttons::Ok);
             EXPECT_EQ(notice.timeout, 800ms);
+        }
     }
 }
 

@@ -205,6 +205,19 @@ TEST_F(Grids, OnlyTheListGridSortsWithoutAMark) {
     EXPECT_EQ(grid->column(1).iorder, SortingColumn::kAscending);
 }
 
+TEST_F(Grids, CellsOfTheLastListColumnSortAsItsHeader) {
+    openGrid<cgrid>();
+    for (const int number : {69, 70}) {
+        grid->column(number).controlSource = "dily.kod";
+        grid->column(number).lcOrder = "kod";
+    }
+    clickCell(*grid, 2, 69);
+    EXPECT_EQ(codes(), "c1 a1 d1 b1");
+    clickCell(*grid, 2, 70);
+    EXPECT_EQ(codes(), "a1 b1 c1 d1");
+    EXPECT_EQ(mark->oHeader(), &grid->column(70));
+}
+
 TEST_F(Grids, MarkFollowsItsHeaderOnAPage) {
     openGrid<cgrid>();
     const auto header = [this] { return grid->column(2).headerRect().translated(grid->pos()); };
