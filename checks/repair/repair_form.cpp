@@ -105,6 +105,15 @@ bool StockRepairForm::Init() {
         RepairLayout::markSpareColumns(*list.grid);
         list.fieldColumns = lnFieldColumn;
     }
+    // An edit of the item can settle a disagreement or make one, and the header and the repair button show
+    // it at once, not only when the user goes to another row.
+    for (SortingColumn* column : lists_.front().grid->columns()) {
+        column->onChange = [this, own = std::move(column->onChange)] {
+            if (own)
+                own();
+            prep_hlav();
+        };
+    }
     for (int page = 1; page <= Cpageframe1->count(); ++page)
         Cpageframe1->page(page).onActivate = [this, page] { enterPage(page); };
 

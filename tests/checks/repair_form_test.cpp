@@ -108,6 +108,17 @@ TEST_F(RepairForm, SavesOnlyWhatTheUserChanged) {
     EXPECT_FALSE(card.allowCellSelection());
 }
 
+TEST_F(RepairForm, TheHeaderFollowsAnEditOfTheItem) {
+    Grid& items = *open().toGrid1;
+    EXPECT_TRUE(member(*form, "cmdOprava").isEnabled());
+    click(*form, "ccmdEdit");
+    typeInto(items, currentRow(items), "skusy", "6");
+    EXPECT_EQ(member<TextBox>(*form, "txtSklad").value(), 6);
+    EXPECT_FALSE(member(*form, "lblNesouhlasi").isVisible());
+    EXPECT_FALSE(member(*form, "cmdOprava").isEnabled());
+    EXPECT_THAT(valuesOf("sklad", "skusy", kOfItem), ElementsAre("6"));
+}
+
 TEST_F(RepairForm, AsksBeforeEditsWouldBeLost) {
     Grid& batches = *open().toGrid3;
     for (const auto& [answer, stored] : {std::pair{Answer::No, "3"}, {Answer::Yes, "5"}}) {
