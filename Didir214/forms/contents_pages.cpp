@@ -102,9 +102,10 @@ void addRateChoices(frmObsahProhlidky214& form, Page& page, QBoxLayout& row) {
 
 void addMechanicChoice(Inspection& inspection, Page& page, QBoxLayout& row) {
     std::vector<Choice> choices{{"...neuveden", 0}, {.separator = true}};
-    bool inThisBranch = true;
+    // Those of other branches come last, apart from this branch's own, if it has any.
+    bool lastWasHere = false;
     for (const Mechanic& mechanic : napln_cmb_mechanik_new(inspection.context())) {
-        if (std::exchange(inThisBranch, mechanic.ofThisBranch) != mechanic.ofThisBranch)
+        if (std::exchange(lastWasHere, mechanic.ofThisBranch) && !mechanic.ofThisBranch)
             choices.push_back({.separator = true});
         choices.push_back({mechanic.caption, mechanic.zak_os_cislo, mechanic.ofThisBranch});
     }
