@@ -140,6 +140,9 @@ private:
 
     void designColumns() {
         grdloadall("sklady", "sklad");
+        // A column that the user shows later from the chooser keeps this width: its caption must fit.
+        for (SortingColumn* column : toGrid->columns())
+            column->setWidth(std::max(column->width(), column->fittingWidth()));
         for (const QString tag : {"sjkpov", "snazev", "scislo"})
             toGrid->columnBoundTo("sklad." + tag)->lcOrder = tag;
         for (const char* price : {"sklad.scena", "sklad.sncena", "sklad.scena_i"}) {
