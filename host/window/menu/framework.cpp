@@ -127,6 +127,8 @@ private:
             };
             if (box->value().is(Value::Type::Number))
                 box->setToolTip("Klávesa K otevře kalkulačku");
+            // The width of its field, which a box whose value the user may not see has lost.
+            box->setFixedWidth(box->sizeHint().width());
             rows->addRow(box->Comment, box);
             return box;
         };

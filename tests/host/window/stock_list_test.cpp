@@ -63,6 +63,8 @@ TEST_F(TheApprenticesStockList, HidesThePurchasePrices) {
         clickPage(member(form, "Cpageframe1"), 2);
         EXPECT_EQ(member<QLineEdit>(form, "txtsncena").text().trimmed(), "");
         EXPECT_FALSE(member(form, "txtsocena").isEnabled());
+        EXPECT_EQ(member(form, "txtsncena").width(), member(form, "txtsocena").width())
+            << "the same kind of price";
     });
 }
 
