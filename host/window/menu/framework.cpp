@@ -127,6 +127,8 @@ private:
             };
             if (box->value().is(Value::Type::Number))
                 box->setToolTip("Klávesa K otevře kalkulačku");
+            // The width of its field, which a box whose value the user may not see has lost.
+            box->setFixedWidth(box->sizeHint().width());
             rows->addRow(box->Comment, box);
             return box;
         };
@@ -140,6 +142,9 @@ private:
 
     void designColumns() {
         grdloadall("sklady", "sklad");
+        // A column that the user shows later from the chooser keeps this width: its caption must fit.
+        for (SortingColumn* column : toGrid->columns())
+            column->setWidth(std::max(column->width(), column->fittingWidth()));
         for (const QString tag : {"sjkpov", "snazev", "scislo"})
             toGrid->columnBoundTo("sklad." + tag)->lcOrder = tag;
         for (const char* price : {"sklad.scena", "sklad.sncena", "sklad.scena_i"}) {
