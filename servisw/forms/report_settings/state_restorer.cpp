@@ -18,6 +18,12 @@ QWidget* memberNamed(const QWidget& parent, const QString& name) {
     return nullptr;
 }
 
+/// Its enabled state is the user's rights' to decide, whoever stored the setting.
+bool followsRights(QWidget& control) {
+    const ControlMarks& marks = marksOf(control);
+    return marks.llOption && marks.lnpp_pos > 0;
+}
+
 void restoreCell(const Grid& grid, const QString& columnName, const StateEntry& entry) {
     for (GridColumn* column : grid.columnsInOrder()) {
         if (!sameName(column->name, columnName))
@@ -114,7 +120,9 @@ private:
             finishList();
         switch (entry.property) {
             case Property::Enabled:
-                return setEnabledState(control, entry.value.logical());
+                if (!followsRights(control))
+                    setEnabledState(control, entry.value.logical());
+                return;
             case Property::Visible:
                 return control.setVisible(entry.value.logical());
             case Property::Value:

@@ -171,6 +171,15 @@ TEST_F(ReportSettings, HostileLinesAreSkippedAndTheRestIsRestored) {
 
     restoreControlState(*selection, hostile + "\nfrmjiny.CNT.txtcena.value =   -3.5 ");
     EXPECT_EQ(selection->price->value(), Value(-3.5_d));
+
+    // A setting that another user saved does not give this one a box that the rights withhold.
+    ControlMarks& rights = marksOf(*selection->price);
+    rights.llOption = true;
+    rights.lnpp_pos = 122;
+    setEnabledState(*selection->price, false);
+    restoreControlState(*selection, "Thisform.cnt.txtCena.Enabled = .T.\r\nThisform.cnt.chk.Enabled = .F.");
+    EXPECT_FALSE(enabledState(*selection->price));
+    EXPECT_FALSE(enabledState(*selection->zero));
 }
 
 TEST_F(ReportSettings, OnlyTheSameUsersSettingOfTheSameReportIsReplaced) {
