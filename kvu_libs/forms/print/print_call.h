@@ -56,7 +56,7 @@ struct PrintParameters : PrintCall {
     /// Sending is offered when this is true, or when it is present and there is a contact.
     std::optional<bool> llSend;
     QString lcEmail;           ///< the contact that the message form gets
-    QString lcTelefon;         ///< a phone number
+    QString lcTelefon;         ///< a phone number: the contact when there is no e-mail address
     QString lcHeader;          ///< subject and text of the message
     int lnSendZpus = 0;        ///< 0 by the contact, 1 SMS, 2 e-mail
     QString lcSender;          ///< of the e-mail

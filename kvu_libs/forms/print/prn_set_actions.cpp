@@ -7,6 +7,7 @@
 #include "kvu_libs/forms/print/rules/output_files.h"
 #include "kvu_libs/forms/print/rules/signing.h"
 #include "kvu_libs/forms/send/frmsend_mess.h"
+#include "platform/values/text.h"
 
 namespace dms {
 namespace {
@@ -89,8 +90,10 @@ void prn_set::send() {
     } else {
         std::optional<bool>& glSend = context().variables.glSend;
         const bool silent = glSend.value_or(loPrn_.lnZpus == PrintParameters::kSendAtOnce);
+        // A caller that knows only the phone number offers sending by it.
+        const QString& contact = trim(loPrn_.lcEmail).isEmpty() ? loPrn_.lcTelefon : loPrn_.lcEmail;
         runForm<frmsend_mess>(context(), MessageParameters{.loForm = this,
-                                                           .lcKontakt = loPrn_.lcEmail,
+                                                           .lcKontakt = contact,
                                                            .lcText = loPrn_.lcHeader,
                                                            .lcHeader = loPrn_.lcHeader,
                                                            .lcFile = result->lcFile,

@@ -40,17 +40,18 @@ QString SmsArchive::history(const QString& contact) {
     OpenTables tables(context_.session);
     Cursor* users = context_.files().isFile(usersPath) ? &tables.use(usersPath, {.readOnly = true}) : nullptr;
 
-    const auto belongs = [matches = numberMatcher(contact)](const Row& row) {
-        return matches(row.text("sms_cmob"));
-    };
+    // Every row counts, not only a run of neighbours in the index: "+420600000101" sorts far from
+    // "600000101".
     QString history;
-    for (smsarch_.locate(belongs); !smsarch_.atEnd() && belongs(smsarch_); smsarch_.next()) {
-        const bool isKnown = users && users->find({{"uzi_id", smsarch_.value("uzi_id")}}, "uzi_id");
+    smsarch_.forEach([&, matches = numberMatcher(contact)](const Row& row) {
+        if (!matches(row.text("sms_cmob")))
+            return;
+        const bool isKnown = users && users->find({{"uzi_id", row.value("uzi_id")}}, "uzi_id");
         history.prepend(QString("%1\nUživatel: %2\n\nText zprávy: \n%3\n\n\n")
-                            .arg(displayText(smsarch_.value("sms_tode"), {}, context_.formats()),
+                            .arg(displayText(row.value("sms_tode"), {}, context_.formats()),
                                  isKnown ? users->text("uzi_jmeno") : "Neznámý uživatel",
-                                 smsarch_.text("sms_text")));
-    }
+                                 row.text("sms_text")));
+    });
     return history;
 }
 

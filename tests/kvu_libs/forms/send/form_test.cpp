@@ -135,6 +135,10 @@ TEST_F(MessageForm, ShowsSentMessagesInTheHistoryNewestFirst) {
     archive().insert({{"sms_cmob", "700000001"}, {"sms_text", "Smazaná"}});
     archive().remove();
     archive().insert({{"sms_cmob", "700000002"}, {"sms_text", "Cizí"}});
+    // In the index another number lies between this one and the rows above.
+    archive().insert(
+        {{"sms_cmob", "+420700000001"}, {"sms_tode", clock.now()}, {"sms_text", "S předvolbou"}});
+    archive().insert({{"sms_cmob", "+420700000009"}, {"sms_text", "Cizí s předvolbou"}});
     clock.wait(std::chrono::hours(5));
     const MessageParameters sms{.lcKontakt = "700 000 001", .lcText = "Vůz je hotový %1"};
     EXPECT_EQ(pressSend(sms), 1);
@@ -143,7 +147,8 @@ TEST_F(MessageForm, ShowsSentMessagesInTheHistoryNewestFirst) {
         click(form, "ccmdHistory");
         EXPECT_EQ(member<EditBox>(form, "edtHistory").toPlainText(),
                   "16.03.2026 14:30:00\nUživatel: Alena Jeřabinová\n\nText zprávy: \nVůz je hotový %1\n\n\n"
-                  "16.03.2026 09:30:00\nUživatel: Neznámý uživatel\n\nText zprávy: \nStará\n\n\n");
+                  "16.03.2026 09:30:00\nUživatel: Neznámý uživatel\n\nText zprávy: \nStará\n\n\n"
+                  "16.03.2026 09:30:00\nUživatel: Neznámý uživatel\n\nText zprávy: \nS předvolbou\n\n\n");
         EXPECT_FALSE(member(form, "edtText").isVisible() || member(form, "ccmdAction").isEnabled());
         click(form, "ccmdHistory");
         EXPECT_TRUE(member(form, "edtText").isVisible() && member(form, "ccmdAction").isEnabled());

@@ -1,10 +1,11 @@
-// E-mail all the way to a real SMTP server.
+// Sending from the print dialog, and e-mail all the way to a real SMTP server.
 #include <QJsonDocument>
 #include <QProcess>
 
 #include "kvu_libs/forms/print/print_call.h"
 #include "platform/reports/definition/report_table.h"
 #include "platform/reports/definition/report_text.h"
+#include "platform/tables/guards.h"
 #include "tests/support/windows/windows.h"
 #include "tests/support/workshop/test_workshop.h"
 
@@ -192,6 +193,23 @@ TEST_F(Mail, LogsInOnlyToAServerWhoseCertificateItHasVerified) {
         EXPECT_EQ(send(), "");
         EXPECT_EQ(takeMail()["login"], "yes");
     }
+}
+
+TEST_F(Mail, ACallerThatKnowsOnlyAPhoneNumberSendsAnSms) {
+    PrintParameters call = invoice();
+    call.lcEmail.clear();
+    call.lcTelefon = "600 000 102";
+    call.lnZpus = PrintParameters::kSendAtOnce;
+    EXPECT_EQ(runPrintDialog(context(), call), kPrinted);
+
+    OpenTables tables(session());
+    const Cursor& archive = tables.use(context().dataPath("free/smsarch.dbf"), {.readOnly = true});
+    std::optional<QString> sent;
+    archive.forEach([&](const Row& row) {
+        if (row.text("sms_cmob") == "600000102")
+            sent = row.text("sms_text");
+    });
+    EXPECT_EQ(sent, call.lcHeader);
 }
 
 }  // namespace
