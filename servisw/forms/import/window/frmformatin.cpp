@@ -14,8 +14,6 @@
 namespace dms {
 namespace {
 
-constexpr char kDefaultPriceList[] = "CEN_010";
-
 template <class Content, class... Arguments>
 Content* fill(Page& page, Arguments&... arguments) {
     auto* content = new Content(&page, arguments...);
@@ -192,9 +190,7 @@ bool frmformatin::vz0() {
 bool frmformatin::ce0() {
     if (ask(text("KVU10106")) != Answer::Yes)
         return false;
-    if (source_->cmbCe->value().isEmpty())
-        source_->choosePriceList(kDefaultPriceList);
-    const QString name = source_->cmbCe->value().text();
+    const QString name = source_->targetPriceList();
     cntPrubeh->during([&] {
         transferPriceList({context(), desk_->rows(), *cntPrubeh}, name, source_->targetRows());
     });

@@ -17,6 +17,7 @@ constexpr int kGroupGap = 10;
 constexpr int kChooserCharacters = 28;
 constexpr int kCaptionWidth = 190;
 constexpr QColor kWarningColour{170, 0, 0};
+constexpr char kDefaultPriceList[] = "CEN_010";
 
 /// A caption over one line of controls, the first of which takes the spare room.
 void layOutGroup(QWidget& group, const QString& caption, std::initializer_list<QWidget*> controls) {
@@ -93,6 +94,7 @@ void ImportSourcePanel::addTargets(QBoxLayout& column) {
     warehouseTarget_ = new QWidget(this);
     cmbSkl = makeChooser(warehouseTarget_, "cmbSkl");
     cmbSkl->setChoices(warehouseChoices(context().session.cursor("sklady")));
+    cmbSkl->setPlaceholderText("Vyberte sklad");
     layOutGroup(*warehouseTarget_, "Cílový sklad", {cmbSkl});
     column.addWidget(warehouseTarget_);
 
@@ -101,6 +103,7 @@ void ImportSourcePanel::addTargets(QBoxLayout& column) {
     // It gives its button room, so that the column is equally wide for every kind.
     cmbCe->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     listPriceLists();
+    cmbCe->setPlaceholderText(QString("Nevybrán – použije se %1").arg(kDefaultPriceList));
     Button* edit = makeTipButton(priceListTarget_, "cmdCe", "edit", context().text("KVU416"),
                                  [this] { editPriceListRegister(); });
     layOutGroup(*priceListTarget_, "Cílový ceník", {cmbCe, edit});
@@ -176,6 +179,12 @@ void ImportSourcePanel::listPriceLists() {
             choices.push_back({name + "   " + row.text("popis"), name});
     });
     cmbCe->setChoices(std::move(choices));
+}
+
+QString ImportSourcePanel::targetPriceList() {
+    if (cmbCe->value().isEmpty())
+        choosePriceList(kDefaultPriceList);
+    return cmbCe->value().text();
 }
 
 void ImportSourcePanel::choosePriceList(const QString& name) {

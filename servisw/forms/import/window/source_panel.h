@@ -22,8 +22,9 @@ public:
     void followKind();
 
     TargetRows targetRows() const;
-    /// By file name, even one that the register lacks.
-    void choosePriceList(const QString& name);
+    /// The file name of the chosen price list. When none is chosen, the first one of the suite becomes the
+    /// choice, even if the register lacks it.
+    QString targetPriceList();
 
     void refresh() override;
 
@@ -39,6 +40,7 @@ private:
 
     void listSources();
     void listPriceLists();
+    void choosePriceList(const QString& name);
     void editPriceListRegister();
 
     ImportDesk& desk_;
