@@ -74,8 +74,8 @@ struct PrintParameters : PrintCall {
 };
 
 /// Opens the print dialog `prn_set` in the caller's data session, and returns when it has closed, has acted
-/// by itself, or has told the user why it cannot start. The printed cursor is left selected. The result is
-/// also in `goQV.iPrn_set_Provedeno`.
+/// by itself, or has told the user why it cannot start. The work area that was selected before is selected
+/// again. The result is also in `goQV.iPrn_set_Provedeno`.
 PrintOutcome runPrintDialog(Context& context, const PrintCall& call);
 PrintOutcome runPrintDialog(Context& context, PrintParameters& parameters);
 /// The dialog writes to the parameter object, so a constant one would be taken for a plain call.

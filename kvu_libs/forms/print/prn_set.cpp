@@ -198,11 +198,13 @@ void prn_set::handleError(const Error& error) {
 
 void prn_set::Unload() {
     context().variables.prn_set = dialogBefore_;
-    if (!choicesTaken_)
-        return;  // the defaults must not replace a file that was never read
-    if (isReportSet())
-        choices.pdf = loPrn_.loReports->lnTPDF;
-    grdsave();
+    // The defaults must not replace a file that was never read.
+    if (choicesTaken_) {
+        if (isReportSet())
+            choices.pdf = loPrn_.loReports->lnTPDF;
+        grdsave();
+    }
+    session().selectArea(areaBefore_);
 }
 
 }  // namespace dms

@@ -73,6 +73,8 @@ private:
     std::optional<PrintedReport> report_;
     /// The host's `prn_set` before this one took it.
     const Form* dialogBefore_ = context().variables.prn_set;
+    /// The caller's work area, which is selected again when the dialog goes.
+    const int areaBefore_ = session().selectedArea();
     bool choicesTaken_ = false;
 
     ccheckbox* chkPDF = nullptr;

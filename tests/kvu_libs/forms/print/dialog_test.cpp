@@ -40,7 +40,7 @@ TEST_F(Printing, CopiesRangeOrientationAndFilterReachTheJobs) {
     EXPECT_THAT(pdfPages(jobs[0]), ElementsAre("doklad 3 Těsnění kopie 1"));
     EXPECT_THAT(pdfPages(jobs[1]), ElementsAre("doklad 3 Těsnění kopie 2"));
     EXPECT_TRUE(pdfInfo(jobs[0]).contains("842 x 595 pts"));
-    EXPECT_EQ(session().selected(), &table("polozky"));
+    EXPECT_EQ(session().selected(), &table("aozak"));
     EXPECT_FALSE(table("polozky").filter());
     EXPECT_EQ(context().variables.prn_set, nullptr);
 }
