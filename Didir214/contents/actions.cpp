@@ -155,6 +155,8 @@ bool InspectionActions::file() {
 }
 
 void InspectionActions::tell(const QString& sentence, Icon icon, const QString& title) const {
+    if (showState_)
+        showState_();
     order_.context().desktop.show({.text = sentence + " " + order_.czak() + ".   ",
                                    .title = title,
                                    .icon = icon,

@@ -15,7 +15,10 @@ struct ButtonFace {
 /// What the three buttons that change the job order show and do, with their questions and results.
 class InspectionActions {
 public:
-    explicit InspectionActions(Inspection& inspection) : inspection_(inspection), order_(inspection.order) {}
+    /// `showState` brings the window up to date with the lists, so that a result box is read over what the
+    /// run has left; it may be empty.
+    explicit InspectionActions(Inspection& inspection, std::function<void()> showState = {})
+        : inspection_(inspection), order_(inspection.order), showState_(std::move(showState)) {}
 
     ButtonFace bookingFace() const;
     ButtonFace materialFace() const;
@@ -38,6 +41,7 @@ private:
 
     Inspection& inspection_;
     const OpenOrder& order_;
+    std::function<void()> showState_;
 };
 
 }  // namespace dms

@@ -16,7 +16,9 @@ public:
                          int iIDProhlidky);
 
     Inspection& inspection() const { return *inspection_; }
-    InspectionActions actions() const { return InspectionActions(*inspection_); }
+    InspectionActions actions() {
+        return InspectionActions(*inspection_, [this] { refresh(); });
+    }
 
     /// Runs what the user asked for, and then shows the state that it left, also when it failed.
     void act(const std::function<void()>& action);

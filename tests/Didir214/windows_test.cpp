@@ -217,6 +217,24 @@ TEST_P(WholeRoad, ChooseBookReserveFileReopenAndRemove) {
     EXPECT_EQ(colleague.row("aozak", {{"czak", order.czak()}}).text("aprohkod"), "");
 }
 
+TEST_F(InspectionWindows, AResultBoxShowsOverWhatTheRunDid) {
+    QStringList states;
+    QString heading;
+    runProposed(sample::kOrdinaryOrder, [&](Form& form) {
+        Grid& labour = showPage(form, 2);
+        desktop.onShow = [&](const Message&) {
+            states = columnTexts(labour, kState);
+            heading = label(form, "lblNadpis");
+        };
+        click(form, "cmdVykazat");
+        desktop.onShow = {};
+        click(form, "cmdNavrat");
+    });
+    EXPECT_THAT(desktop.takeTexts(), ElementsAre("Prohlídka byla zařazena do zakázky Z260101.   "));
+    EXPECT_EQ(states, QStringList(6, "vykázáno"));
+    EXPECT_EQ(heading, "Servisní prohlídka zařazena");
+}
+
 TEST_F(InspectionWindows, ACalculationClaimsItsMaterial) {
     runProposed(sample::kCalculationOrder, [](Form& form) {
         Grid& material = showPage(form, 3);

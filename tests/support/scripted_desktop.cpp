@@ -15,6 +15,8 @@ QStringList ScriptedDesktop::takeTexts() {
 
 Answer ScriptedDesktop::show(const Message& message) {
     messages.push_back(message);
+    if (onShow)
+        onShow(message);
     if (message.buttons == Buttons::Ok)
         return Answer::Ok;
     if (answers.empty()) {

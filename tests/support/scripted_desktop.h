@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/suite/clock.h"
@@ -26,6 +27,7 @@ class ScriptedDesktop : public Desktop {
 public:
     std::deque<Answer> answers;                      ///< for the boxes that have more than one button
     std::deque<std::optional<QString>> chosenPaths;  ///< for the file and folder dialogs
+    std::function<void(const Message&)> onShow;      ///< looks at the windows while a box is up
 
     std::vector<Message> messages;
     QStringList notices;
