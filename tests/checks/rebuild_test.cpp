@@ -143,6 +143,21 @@ TEST_F(Rebuild, WorksOutTheOpeningStateOnlyWhereBalancesRunFromTheFirstMovement)
     EXPECT_THAT(audit(), IsEmpty());
 }
 
+TEST_F(Rebuild, WithoutAnOpeningDateEveryMovementCountsFromTheOpeningState) {
+    item().update({{"sdatum_i", QDate()}, {"skusy_i", 2}, {"scena_i", 40}, {"skusy", 0}});
+    book(-9, 10, 2, 10);
+    book(-8, 21, -4, 40);
+    errors.insert({{"polozid", kItem}});
+    rebuild();
+    // The issue takes the stock to nothing, and an empty item keeps the price it had.
+    EXPECT_THAT(card("sspocet"), ElementsAre("4", "0"));
+    EXPECT_EQ(item().number("skusy_i"), 2);
+    EXPECT_EQ(item().number("skusy"), 0);
+    EXPECT_EQ(item().number("scena"), 99);
+    EXPECT_THAT(card("scena"), ElementsAre("10", "25"));
+    EXPECT_THAT(audit(), IsEmpty());
+}
+
 TEST_F(Rebuild, TakesAnItemOfAnotherWarehouseByThatOnesRules) {
     item().set("sklad_id", 2);
     book(0, 10, 4, 1, {{"sklad_id", 2}});
