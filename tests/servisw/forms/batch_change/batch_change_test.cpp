@@ -192,6 +192,17 @@ TEST_F(BatchChange, AccountPickStartsOnTheMainAccountAndThenOnTheBoxes) {
     pick(editor, "frmucty", 0, "Ccmdok");
     EXPECT_EQ(account(), "132110");
     EXPECT_THAT(form->calls, IsEmpty());
+
+    // The same account, from a list that the user has changed meanwhile, is news to the form.
+    const WhenShown changed("frmucty", [](Form& accounts) {
+        click(accounts, "ccmdEdit");
+        enterText(accounts, "txtStext", "Oleje");
+        click(accounts, "ccmdSave");
+        click(accounts, "Ccmdok");
+    });
+    click(*editor.cmdPick);
+    EXPECT_EQ(account(), "132110");
+    EXPECT_THAT(form->calls, ElementsAre("help"));
 }
 
 TEST_F(BatchChange, BoxesFollowTheUsersRights) {
