@@ -51,6 +51,9 @@ TEST_F(Contents, TotalsFollowTheTicksTheRateAndThePriceSource) {
     EXPECT_THAT(totals(), ElementsAre(3510, 2634, 7434));
     inspection->countedRows = InspectionSettings::kAllRows;
     EXPECT_THAT(totals(), ElementsAre(3510, 4106, 9215));
+    inspection->labour.rows().first();
+    inspection->labour.rows().set("cena", 1);  // typed by hand, and priced again by the next rate
+    inspection->material.rows().set("cena", 1);
     inspection->chooseRate(1);
     inspection->preferPrices(InspectionSettings::kStockCard);
     EXPECT_THAT(totals(), ElementsAre(4190, 3908, 9799));
