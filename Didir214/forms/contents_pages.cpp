@@ -14,6 +14,7 @@ constexpr int kOperationRowHeight = 58;
 constexpr int kListRowHeight = 26;
 constexpr QColor kBandColour{243, 246, 250};
 constexpr auto kQuantityMask = "999 999.99";
+constexpr int kRateCharacters = 40;  // a rate, the currency and a name of 25 characters
 
 /// The page's grid, with the tick as its first column, in the page's new layout.
 Grid& addList(Page& page, const QString& name, const WorkList& list) {
@@ -89,6 +90,8 @@ void addRateChoices(frmObsahProhlidky214& form, Page& page, QBoxLayout& row) {
     Inspection& inspection = form.inspection();
     ComboBox* cmbModel = inspection.rates.modelIsShown() ? &addChoice(page, row, "Model", "Model:") : nullptr;
     ComboBox& cmbSazba = addChoice(page, row, "Sazba", "Sazba:");
+    // Wide enough for the rates of every model, so that choosing another model moves nothing.
+    cmbSazba.setMinimumContentsLength(kRateCharacters);
     showRates(cmbSazba, inspection.rates);
     cmbSazba.onChange = [&] { form.act([&] { inspection.chooseRate(cmbSazba.value().number().toInt()); }); };
     if (!cmbModel)

@@ -11,7 +11,7 @@ constexpr int kAssistanceToMonths = 120;
 LabourList::LabourList(const InspectionCatalogue& catalogue, int p_id, bool ticked)
     : OrderList(catalogue.table("prohpoz").session(), kAlias,
                 fieldsOf(catalogue.table("prohpoz")) +
-                    Structure::parse("provest L, provedeno L, akce C(12), cena N(10,2)")) {
+                    Structure::parse("provest L, zrusit L, provedeno L, akce C(12), cena N(10,2)")) {
     catalogue.table("prohpoz").forEach({{"p_id", p_id}}, [&](const Row& row) {
         rows().insert(row.record());
         mark({{"provest", ticked}});

@@ -11,7 +11,7 @@ Structure MaterialList::listStructure(const Cursor& material, const Cursor& flui
     number.width = std::max(number.width, fluids.structure()["sjkpov"].width);
     fields.push_back(prescribed);
     return Structure(fields) + Structure::parse(
-                                   "provest L, provedeno L, skladem Y, dispo Y, cena N(10,2), "
+                                   "provest L, zrusit L, provedeno L, skladem Y, dispo Y, cena N(10,2), "
                                    "akce C(15), chyba L, vydano L");
 }
 

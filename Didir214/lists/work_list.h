@@ -38,7 +38,8 @@ struct PendingChanges {
 };
 
 /// A list whose rows go into the job order. Each row also has the mark `provedeno` (the job order has it),
-/// the state text `akce` and the price `cena`.
+/// the state text `akce` and the price `cena`, and a mark `zrusit` that stays false: a row to cancel is one
+/// that is done and no longer ticked.
 class OrderList : public WorkList {
 public:
     static bool isDone(const Row& row) { return row.logical("provedeno"); }

@@ -1,6 +1,7 @@
 #include "Didir214/contents/mechanics.h"
 #include "Didir214/contents/sheet.h"
 #include "Didir214/module/module_tables.h"
+#include "host/workshop/siblings/pricing.h"
 #include "tests/Didir214/advisor.h"
 
 namespace dms {
@@ -50,6 +51,9 @@ TEST_F(Contents, TotalsFollowTheTicksTheRateAndThePriceSource) {
     EXPECT_THAT(totals(), ElementsAre(3510, 2634, 7434));
     inspection->countedRows = InspectionSettings::kAllRows;
     EXPECT_THAT(totals(), ElementsAre(3510, 4106, 9215));
+    inspection->labour.rows().first();
+    inspection->labour.rows().set("cena", 1);  // typed by hand, and priced again by the next rate
+    inspection->material.rows().set("cena", 1);
     inspection->chooseRate(1);
     inspection->preferPrices(InspectionSettings::kStockCard);
     EXPECT_THAT(totals(), ElementsAre(4190, 3908, 9799));
@@ -57,6 +61,37 @@ TEST_F(Contents, TotalsFollowTheTicksTheRateAndThePriceSource) {
     inspection->chooseModel(static_cast<int>(inspection->rates.models().indexOf("VL3")));
     EXPECT_EQ(inspection->rates.rate().popis, "1050.00Kč/ČJ - Mechanické práce Velora");
     EXPECT_EQ(inspection->cena_prohlidky().nPrace, 4020);
+}
+
+TEST_F(Contents, TheInspectionsPriceWithVatIsInWholeCrowns) {
+    open(kTarnis60);
+    inspection->labour.untickAll();
+    inspection->material.untickAll();
+    InspectionTotals totals = inspection->cena_prohlidky();
+    EXPECT_EQ(std::vector({totals.nPrace, totals.nMaterial, totals.withVat}), std::vector<Decimal>(3));
+
+    const auto tickAt = [](OrderList& list, const Record& row, const Decimal& price) {
+        ASSERT_TRUE(list.rows().find(row));
+        list.rows().update({{"provest", true}, {"cena", price}});
+    };
+    tickAt(inspection->labour, {{"bpol", "SP060"}}, 100);
+    tickAt(inspection->material, {{"sjkpov", "KV1000001"}}, 0.40_d);
+    totals = inspection->cena_prohlidky();
+    EXPECT_EQ(totals.withoutVat(), 100.40_d);
+    EXPECT_EQ(totals.withVat, 121);  // 121.48
+}
+
+TEST_F(Contents, APriceMissingFromThePreferredSourceComesFromTheOther) {
+    open(kTarnis60);
+    item(kOil).set("sprocena", 0);
+    inspection->preferPrices(InspectionSettings::kStockCard);
+    const auto price = [&](const char* sjkpov) {
+        return inspection->material.rows().find({{"sjkpov", sjkpov}})
+                   ? inspection->material.rows().number("cena")
+                   : Decimal(-1);
+    };
+    EXPECT_EQ(price(kOil), 294);  // the price list's
+    EXPECT_EQ(price("KV9001004"), 190);
 }
 
 TEST_F(Contents, AMappedFluidIsPricedUnderTheWorkshopsNumber) {
@@ -87,6 +122,9 @@ TEST_F(Contents, ABranchHasItsOwnWarehouseAndMechanics) {
     open(kTarnis60);
     EXPECT_TRUE(table("CENIK").path().endsWith("cen_040.dbf", Qt::CaseInsensitive));
     EXPECT_EQ(states(inspection->material).first(), "nedostatek");
+    row(kBranchTable, {{"f_id", 2}})
+        .set("p_sklad", 99);  // no such warehouse: the price list of 0 is looked for
+    EXPECT_EQ(refusal(), "Nebyl nalezen soubor ceníku ND Korvane!   ");
 
     context().goQV->oFirma.f_id = 1;
     QStringList captions;
@@ -95,6 +133,48 @@ TEST_F(Contents, ABranchHasItsOwnWarehouseAndMechanics) {
     EXPECT_THAT(captions,
                 ElementsAre("   101 - Pístek Oldřich", "   102 - Ložisko Kamil", "   103 - Jiskrová Dorota",
                             "   201 - Hřídel Šimon", "  202 - Ventilek Bořivoj (jinde)"));
+}
+
+TEST_F(Contents, TheRatesAreThoseOfTheVehiclesModelOrElseOfNone) {
+    struct AskedRates : WorkshopSiblings {
+        using WorkshopSiblings::WorkshopSiblings;
+        struct Service : zak_sazby {
+            Service(Context& context, QStringList& asked) : rates(context), asked(asked) {}
+            bool _napln_sazby(const QString& czak, const QString& model) override {
+                asked << model;
+                return rates._napln_sazby(czak, model);
+            }
+            ModelRates rates;
+            QStringList& asked;
+        };
+        std::unique_ptr<zak_sazby> createRates(Context& context) override {
+            return std::make_unique<Service>(context, asked);
+        }
+        QStringList asked;
+    };
+    AskedRates& service = replaceSiblings<AskedRates>();
+    struct Case {
+        int v_id;
+        QString v_kodmod;
+        QString chosen;
+        QString asked;
+        int rate;
+    };
+    const Case cases[] = {{7, "VL3", "VL3", "VL3       ", 1050},
+                          {0, "VL3", "...neurčen", "...neurčen", 900},  // no vehicle
+                          {7, "XX9", "...neurčen", "...neurčen", 900},  // a model of another make
+                          {7, "", "...neurčen", "...neurčen", 900}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(test.v_id).arg(test.v_kodmod).toStdString());
+        call = selectOrder(sample::kOrdinaryOrder);
+        call.jobOrder.v_id = test.v_id;
+        call.jobOrder.v_kodmod = test.v_kodmod;
+        service.asked.clear();
+        const Inspection& opened = *tryOpen(kTarnis60);
+        EXPECT_EQ(opened.rates.models().at(opened.rates.chosenModel), test.chosen);
+        EXPECT_EQ(service.asked, QStringList(test.asked));
+        EXPECT_EQ(opened.rates.rate().bhodc, test.rate);
+    }
 }
 
 TEST_F(Contents, WorksWithoutTheRateService) {
