@@ -30,8 +30,7 @@ SortingColumn& SortingGrid::addColumn(const QString& caption, const QString& con
     return sorting(Grid::addColumn(caption, controlSource, width));
 }
 
-void SortingGrid::addBlankColumns(int count) {
-    const QString caption = context().text("KVU38");
+void SortingGrid::addBlankColumns(int count, const QString& caption) {
     for (int made = 0; made < count; ++made)
         addColumn(caption, {}, kDefaultWidth);
 }

@@ -89,8 +89,8 @@ public:
     std::vector<DefaultColumn> taDefault;  ///< filled by the form's `grddefault`
 
 protected:
-    /// Adds columns with the default caption and width.
-    void addBlankColumns(int count);
+    /// Adds columns with that caption and the default width.
+    void addBlankColumns(int count, const QString& caption);
     /// Whether grdfindret() uses a character.
     virtual bool isSearchable(QChar key) const { return key.isLetterOrNumber(); }
     /// What a new search text starts with.
