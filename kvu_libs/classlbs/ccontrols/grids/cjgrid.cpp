@@ -34,7 +34,7 @@ void cjgrid::Init() {
 }
 
 void cjgrid::setorder(SortingColumn& column) {
-    if (oOrderMark())
+    if (canSort())
         SortingGrid::setorder(column);
 }
 

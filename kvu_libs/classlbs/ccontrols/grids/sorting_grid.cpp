@@ -126,6 +126,10 @@ bool SortingGrid::searchByKey(const QKeyEvent& key, bool upperCase) {
     SortingColumn* current = loAktColumn();
     if (!current || key.text().size() != 1 || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
+    const Cursor* table = source();
+    const bool sortsByColumn = !current->lcOrder.isEmpty() && canSort();
+    if (!table || (!sortsByColumn && table->order().tag.isEmpty()))
+        return false;
     grdfindret(key.text().front(), *current, upperCase);
     return isSearchable(key.text().front());
 }

@@ -207,6 +207,18 @@ TEST_F(Grids, OnlyTheListGridSortsWithoutAMark) {
     EXPECT_EQ(grid->column(1).iorder, SortingColumn::kAscending);
 }
 
+TEST_F(Grids, TypingIsLeftToTheGridWhereThereIsNothingToSeekIn) {
+    openGrid<cgrid>();
+    clickCell(*grid, 3, 3);
+    typeText("1");
+    openGrid<cjgrid>(Mark::Without);
+    clickCell(*grid, 3, 1);
+    typeText("a");
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_EQ(parts().text("kod"), "d1");
+    EXPECT_EQ(grid->lcFindRet, "");
+}
+
 TEST_F(Grids, CellsOfTheLastListColumnSortAsItsHeader) {
     openGrid<cgrid>();
     for (const int number : {69, 70}) {
