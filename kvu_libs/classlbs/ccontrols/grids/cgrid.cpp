@@ -11,6 +11,8 @@ namespace dms {
 namespace {
 
 constexpr int kHeaderHeight = 19;
+/// The headers that take the language's caption of their key; the later ones take its sentence.
+constexpr int kCaptionColumns = 50;
 constexpr int kTextMargin = 10;
 /// A caption's margin together with the room for the sort mark.
 constexpr int kSortMarkMargin = 30;
@@ -58,7 +60,8 @@ int fittingWidth(const SortingColumn& column, int widestValue) {
 }  // namespace
 
 cgrid::cgrid(QWidget* parent, const QString& name) : SortingGrid(parent, name) {
-    addBlankColumns(kColumns);
+    addBlankColumns(kCaptionColumns, context().goLn.PP("KVU38"));
+    addBlankColumns(kColumns - kCaptionColumns, context().text("KVU38"));
     setHeaderHeight(kHeaderHeight);
     // An action is announced before the bar has moved.
     connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
@@ -86,6 +89,11 @@ bool cgrid::enterPressed() {
 
 void cgrid::HeaderRightClick(GridColumn& column) {
     showMenu(column, "");
+}
+
+void cgrid::ColumnMoved(GridColumn& column) {
+    SortingGrid::ColumnMoved(column);
+    focusColumn(column);
 }
 
 void cgrid::CellClick(GridColumn& column) {

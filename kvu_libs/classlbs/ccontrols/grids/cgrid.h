@@ -21,6 +21,8 @@ protected:
     void Init() override;
     bool enterPressed() override;
     void HeaderRightClick(GridColumn& column) override;
+    /// A dragged column becomes the current one, as if its header had been clicked.
+    void ColumnMoved(GridColumn& column) override;
     void CellClick(GridColumn& column) override;
     void CellDblClick(GridColumn& column) override;
 

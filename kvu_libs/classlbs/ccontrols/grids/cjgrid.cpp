@@ -22,7 +22,7 @@ DataControl* fieldOf(const GridColumn& column) {
 
 cjgrid::cjgrid(QWidget* parent, const QString& name) : SortingGrid(parent, name) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    addBlankColumns(kColumns);
+    addBlankColumns(kColumns, context().text("KVU38"));
 }
 
 void cjgrid::Init() {
@@ -34,7 +34,7 @@ void cjgrid::Init() {
 }
 
 void cjgrid::setorder(SortingColumn& column) {
-    if (oOrderMark())
+    if (canSort())
         SortingGrid::setorder(column);
 }
 

@@ -16,6 +16,7 @@ public:
     void setorder(SortingColumn& column) override;
 
 protected:
+    bool canSort() const override { return oOrderMark() != nullptr; }
     bool isSearchable(QChar key) const override { return key == u' ' || SortingGrid::isSearchable(key); }
 
     void Init() override;

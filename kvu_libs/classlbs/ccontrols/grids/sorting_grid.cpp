@@ -30,8 +30,7 @@ SortingColumn& SortingGrid::addColumn(const QString& caption, const QString& con
     return sorting(Grid::addColumn(caption, controlSource, width));
 }
 
-void SortingGrid::addBlankColumns(int count) {
-    const QString caption = context().text("KVU38");
+void SortingGrid::addBlankColumns(int count, const QString& caption) {
     for (int made = 0; made < count; ++made)
         addColumn(caption, {}, kDefaultWidth);
 }
@@ -126,6 +125,10 @@ void SortingGrid::grdfindret(QChar key, SortingColumn& column, bool upperCase) {
 bool SortingGrid::searchByKey(const QKeyEvent& key, bool upperCase) {
     SortingColumn* current = loAktColumn();
     if (!current || key.text().size() != 1 || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const Cursor* table = source();
+    const bool sortsByColumn = !current->lcOrder.isEmpty() && canSort();
+    if (!table || (!sortsByColumn && table->order().tag.isEmpty()))
         return false;
     grdfindret(key.text().front(), *current, upperCase);
     return isSearchable(key.text().front());

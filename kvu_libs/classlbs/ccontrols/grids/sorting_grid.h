@@ -67,6 +67,8 @@ public:
     /// other key only restarts the pause. The grid never calls this by itself.
     virtual void grdfindret(QChar key, SortingColumn& column, bool upperCase = false);
     /// For `onKeyPress`: hands a key to grdfindret() with the current column. True when it was searched for.
+    /// A column that has no tag, or that cannot sort by it, over a table without an order, has nothing to
+    /// be sought in: its keys are left to the grid.
     bool searchByKey(const QKeyEvent& key, bool upperCase = false);
 
     int lncolfix = 0;            ///< no column can be dragged in front of this many leading ones
@@ -89,8 +91,10 @@ public:
     std::vector<DefaultColumn> taDefault;  ///< filled by the form's `grddefault`
 
 protected:
-    /// Adds columns with the default caption and width.
-    void addBlankColumns(int count);
+    /// Adds columns with that caption and the default width.
+    void addBlankColumns(int count, const QString& caption);
+    /// Whether a click on a header can change the table's order.
+    virtual bool canSort() const { return true; }
     /// Whether grdfindret() uses a character.
     virtual bool isSearchable(QChar key) const { return key.isLetterOrNumber(); }
     /// What a new search text starts with.

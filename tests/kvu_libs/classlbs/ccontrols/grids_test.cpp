@@ -136,6 +136,8 @@ TYPED_TEST(BothGrids, FixedColumnsStayInFrontAndDraggingDoesNotSort) {
     EXPECT_EQ(grid.column(5).columnOrder(), 3);
     EXPECT_EQ(grid.column(2).columnOrder(), 1);
     EXPECT_GT(this->form->realignments, 0);
+    // The list grid goes on with the column that was dragged, so typing searches in that one.
+    EXPECT_EQ(grid.loAktColumn(), &grid.column(std::is_same_v<TypeParam, cgrid> ? 5 : 2));
 }
 
 TYPED_TEST(BothGrids, MenuWorksOnTheClickedCell) {
@@ -203,6 +205,18 @@ TEST_F(Grids, OnlyTheListGridSortsWithoutAMark) {
     clickHeader(*grid, 2);
     EXPECT_THAT(takeErrors(), ElementsAre(testing::Property(&Error::number, kTagNotFound)));
     EXPECT_EQ(grid->column(1).iorder, SortingColumn::kAscending);
+}
+
+TEST_F(Grids, TypingIsLeftToTheGridWhereThereIsNothingToSeekIn) {
+    openGrid<cgrid>();
+    clickCell(*grid, 3, 3);
+    typeText("1");
+    openGrid<cjgrid>(Mark::Without);
+    clickCell(*grid, 3, 1);
+    typeText("a");
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_EQ(parts().text("kod"), "d1");
+    EXPECT_EQ(grid->lcFindRet, "");
 }
 
 TEST_F(Grids, CellsOfTheLastListColumnSortAsItsHeader) {
@@ -290,6 +304,60 @@ TEST_F(Grids, DefaultWideColumnsGrowToTheirWidestValue) {
     EXPECT_EQ(grid->column(3).width(), 75);
     EXPECT_EQ(grid->column(4).width(), 90);
     EXPECT_EQ(parts().recordNumber(), 2);
+}
+
+TEST_F(Grids, WideColumnsMakeRoomForTheirCaptionAndTheSortMark) {
+    Cursor& wide = session().createCursor(
+        "siroka", Structure::parse("f1 C(30), f2 C(30), f3 C(30), f4 C(30), f5 C(30), f6 C(30), f7 C(30), f8 "
+                                   "C(30), f9 C(30), f10 C(30), "
+                                   "f11 C(30), f12 C(30)"));
+    for (const QString& row : {"a", "bb"}) {
+        Record values;
+        for (int field = 1; field <= 11; ++field)
+            values.set(QString("f%1").arg(field), row.repeated(field));
+        wide.insert(values);
+    }
+    wide.insert({{"f12", "x"}});
+    wide.goTo(2);
+    openGrid<cgrid>(Mark::With, [this](Form&) {
+        grid->setRecordSource("siroka");
+        for (SortingColumn* each : grid->columns()) {
+            each->controlSource = QString("siroka.f%1").arg(each->columnID);
+            each->lcOrder.clear();
+            each->header.caption = "";
+        }
+        grid->column(12).header.caption = QString(20, u'H');
+    });
+    form->lanColumnWidth = std::vector<int>(12, 75);
+    const auto widthOf = [this](const QString& text) { return grid->fontMetrics().horizontalAdvance(text); };
+    const auto captionWidth = [this] {
+        return QFontMetrics(*grid->column(12).header.font).horizontalAdvance(grid->column(12).header.caption);
+    };
+
+    static_cast<cgrid*>(grid)->maxwidthcol("f1,f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12");
+    for (int field = 1; field <= 11; ++field)
+        EXPECT_EQ(grid->column(field).width(), std::max(75, widthOf(QString("bb").repeated(field)) + 10))
+            << field;
+    EXPECT_EQ(grid->column(12).width(), captionWidth() + 20);
+    EXPECT_EQ(wide.recordNumber(), 2);
+
+    grid->column(12).lcOrder = "f12";
+    static_cast<cgrid*>(grid)->maxwidthcol("f1,f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,");
+    EXPECT_EQ(grid->column(12).width(), captionWidth() + 40);
+}
+
+TEST_F(Grids, ListHeadersTakeTheCaptionTextUpToColumnFifty) {
+    struct Texts : LanguageService {
+        QString PP(const QString& key) const override { return "caption " + key; }
+        QString PS(const QString& key) const override { return "sentence " + key; }
+    } texts;
+    const Context& host = context();
+    Context own{host.session, host.clock, host.desktop, host.siblings, host.variables, texts,
+                host.goQV,    host.goApp, host.goEr,    host.goSklad,  host.printers};
+    const auto holder = createForm<PlainHolder>(own, [](Form& made) { put<cgrid>(made, "grid"); });
+    const auto& list = member<cgrid>(*holder, "grid");
+    EXPECT_EQ(list.column(50).header.caption, " caption KVU38 ");
+    EXPECT_EQ(list.column(51).header.caption, " sentence KVU38 ");
 }
 
 TEST_F(Grids, RenameBoxAppliesOnlyAChangedText) {
