@@ -61,7 +61,9 @@ void find_txt::GotFocus() {
 }
 
 void find_txt::LostFocus() {
-    if (lcTyp == FindType::Number && comparison() != Comparison::Between)
+    // A number stands to the right, and so does a date that filters; a range is read from the left.
+    const bool toTheRight = lcTyp == FindType::Number || (lcTyp == FindType::Date && bar_.isFiltering());
+    if (toTheRight && comparison() != Comparison::Between)
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bar_.boxLeft(*this);
 }

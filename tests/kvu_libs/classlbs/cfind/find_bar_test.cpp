@@ -179,6 +179,33 @@ TEST_F(FindBarTest, FiltersByEachKindOfBox) {
     }
 }
 
+TEST_F(FindBarTest, ConditionsOutliveChangesInOtherBoxesAndComeBackWhenRetyped) {
+    click(*form->bar->Find_filtr);
+    pick(kPrice, Empty);
+    EXPECT_EQ(shown(), "D");
+    enterAndLeave(kDay, "1.2.2026");
+    EXPECT_EQ(shown(), "") << "the empty price still counts";
+    click(*form->bar->Find_cmdclear);
+    click(*form->bar->Find_cmdclear);
+
+    enterAndLeave(kPrice, "3");
+    EXPECT_EQ(shown(), "A");
+    box(kPrice).setFocus();
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(shown().size(), 4);
+    enterAndLeave(kPrice, "3");
+    EXPECT_EQ(shown(), "A");
+
+    click(*form->bar->Find_cmdclear);
+    enterAndLeave(kDay, "5.1.2026");
+    pick(kDay, AtLeast);
+    QString letters = shown();
+    std::ranges::sort(letters);
+    EXPECT_EQ(letters, "AB") << "the date that stood in the box";
+    EXPECT_TRUE(box(kDay).value().isEmpty());
+}
+
 TEST_F(FindBarTest, InsertsZerosAndStopsOnTheNextKey) {
     form->toFindKey.laInsZero = {{"DILY.SJK", 1, 4}};
     form->bar->inszero();
