@@ -74,6 +74,12 @@ void takeWidthsByCaption(std::vector<ColumnEntry>& entries, const SortingGrid& g
     }
 }
 
+/// A font that is drawn in any size, or one that has this size among its own.
+bool isAvailable(const QString& family, int points) {
+    return points > 0 && QFontDatabase::hasFamily(family) &&
+           (QFontDatabase::isScalable(family) || QFontDatabase::pointSizes(family).contains(points));
+}
+
 }  // namespace
 
 ColumnSet& cbaseform::columnsOf(SortingGrid& grid) {
@@ -225,10 +231,10 @@ void cbaseform::grdcopytoclipboard(SortingGrid& loGrid) {
 
 bool cbaseform::grdk_lcreturn(const QString& text) {
     static const QRegularExpression kForm(QRegularExpression::anchoredPattern(
-        R"([^;]+;([^;]+);0*[1-9]\d*;\.[TF]\.;\.[TF]\.;([^;]+);0*[1-9]\d*;\.[TF]\.;\.[TF]\.)"));
+        R"([^;]+;([^;]+);(\d+);\.[TF]\.;\.[TF]\.;([^;]+);(\d+);\.[TF]\.;\.[TF]\.)"));
     const QRegularExpressionMatch match = kForm.match(text);
-    return match.hasMatch() && QFontDatabase::hasFamily(match.captured(1)) &&
-           QFontDatabase::hasFamily(match.captured(2));
+    return match.hasMatch() && isAvailable(match.captured(1), match.captured(2).toInt()) &&
+           isAvailable(match.captured(3), match.captured(4).toInt());
 }
 
 }  // namespace dms

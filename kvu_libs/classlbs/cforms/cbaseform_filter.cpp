@@ -75,7 +75,10 @@ void cbaseform::applyFilter(bool fromFirstRow) {
     grid.lnMaxFiltr = lacFilter.size();
     // A list that cannot be applied leaves the filter before it in force, and the button removes both.
     guarded([&] {
-        RowPredicate filter = lacFilter.predicate(context(), table, sourcesOf(grid));
+        const ColumnSet& columns = columnsOf(grid);
+        RowPredicate filter =
+            lacFilter.predicate(context(), table, sourcesOf(grid),
+                                [&](const QString& field) { return columns.withholds(field); });
         if (filter && !table.atEnd())
             filter(table);  // an expression that is no condition fails here, not while the grid paints
         setRowFilter(table, &RowFilters::list, std::move(filter));

@@ -109,6 +109,19 @@ const ColumnSet::Design* ColumnSet::designOf(const QString& source) const {
     return found == designs_.end() ? nullptr : found->get();
 }
 
+bool ColumnSet::withholds(const QString& source) const {
+    const Cursor* table = grid_.source();
+    const auto field = table ? fieldPosition(*table, source) : std::nullopt;
+    const auto shows = [&](const SortingColumn& column) {
+        return sameSource(column.controlSource, source) ||
+               (field && field == fieldPosition(*table, column.controlSource));
+    };
+    return std::ranges::any_of(grid_.columns(),
+                               [&](const auto* column) { return column->masked && shows(*column); }) ||
+           std::ranges::any_of(designs_,
+                               [&](const auto& design) { return design->masked && shows(*design); });
+}
+
 bool ColumnSet::allows(const QString& source) {
     const Cursor* table = grid_.source();
     return (table && fieldPosition(*table, source)) || grid_.columnBoundTo(source) || designOf(source) ||

@@ -38,6 +38,9 @@ public:
     bool allows(const QString& source);
     /// Throws kNameNotFound for a binding that is not allowed.
     void bind(SortingColumn& column, const QString& source);
+    /// Whether the user may not see what the binding shows: a column of the grid, or one that it had, that
+    /// shows the same field is masked.
+    bool withholds(const QString& source) const;
     /// Frees the columns whose binding bind() has given to another one.
     void dropDuplicates();
     void remove(SortingColumn& column);

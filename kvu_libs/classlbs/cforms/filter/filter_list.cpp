@@ -21,7 +21,7 @@ bool hasParts(const FilterEntry& entry) {
 }
 
 RowPredicate predicateOf(const FilterEntry& entry, const Context& context, const Cursor& cursor,
-                         const QStringList& columnSources) {
+                         const QStringList& columnSources, const FilterList::Withheld& withheld) {
     if (!hasParts(entry))
         return [read = sourceReader(context, cursor, entry.lcFilter)](const Row& row) {
             return read(row).logical();
@@ -31,6 +31,9 @@ RowPredicate predicateOf(const FilterEntry& entry, const Context& context, const
     const auto position = fieldPosition(cursor, field);
     if (!position && !columnSources.contains(field, Qt::CaseInsensitive))
         throw Error(kNameNotFound, QString("Tabulka %1 nemá pole %2.").arg(cursor.alias(), field), field);
+    // Which rows pass would tell what the user may not see.
+    if (entry.fromFile && withheld && withheld(field))
+        throw Error(kAccessDenied, QString("Podle údaje %1 nemáte právo filtrovat.").arg(field), field);
     const auto comparison = comparisonWithCode(entry.lcOperator);
     if (!comparison)
         throw Error(kInvalidArgument, QString("Podmínka má neznámý operátor „%1“.").arg(entry.lcOperator));
@@ -74,11 +77,11 @@ QString FilterList::text() const {
 }
 
 RowPredicate FilterList::predicate(const Context& context, const Cursor& cursor,
-                                   const QStringList& columnSources) const {
+                                   const QStringList& columnSources, const Withheld& withheld) const {
     std::vector<RowPredicate> alternatives;
     std::vector<RowPredicate> together;
     for (const FilterEntry& entry : entries_) {
-        together.push_back(predicateOf(entry, context, cursor, columnSources));
+        together.push_back(predicateOf(entry, context, cursor, columnSources, withheld));
         if (!joinsByAnd(entry) || &entry == &entries_.back())
             alternatives.push_back(allOf(std::exchange(together, {})));
     }
@@ -91,9 +94,17 @@ void FilterList::addLayoutProperties(LayoutProperties& properties) {
     for (int slot = 0; slot < kSlots; ++slot)
         properties.add(QString("lacFilter(%1)").arg(slot + 1), (*stored)[slot].lcFilter);
     for (int slot = 0; slot < kSlots; ++slot) {
-        for (int part = 0; part < std::ssize(kParts); ++part)
-            properties.add(QString("lacFilterVal(%1,%2)").arg(slot + 1).arg(part + 1),
-                           (*stored)[slot].*kParts[part]);
+        FilterEntry& entry = (*stored)[slot];
+        for (int number = 0; number < std::ssize(kParts); ++number) {
+            const auto part = kParts[number];
+            properties.add(
+                QString("lacFilterVal(%1,%2)").arg(slot + 1).arg(number + 1),
+                [&entry, part] { return entry.*part; },
+                [&entry, part](const Value& value) {
+                    entry.*part = value.text();
+                    entry.fromFile = true;
+                });
+        }
     }
 
     properties.afterRestoring([this, stored] {

@@ -12,6 +12,8 @@ struct FilterEntry {
     QString lcOperator;  ///< see codeOf()
     QString lcExpr;      ///< the value, as it is typed
     QString lcLogOp;     ///< ties it to the next one: empty or " a " is AND, any other word OR
+    /// Restored from a layout file, which the user can write: it may not name what the user may not see.
+    bool fromFile = false;
 
     /// With a text made of the parts.
     static FilterEntry of(const QString& field, Comparison comparison, const QString& typed,
@@ -36,10 +38,14 @@ public:
     /// The texts, joined by " .AND. " and " .OR. ".
     QString text() const;
 
+    /// Answers whether the user may not see what a field or binding holds.
+    using Withheld = std::function<bool(const QString& field)>;
+
     /// Empty for an empty list. A condition may name a field of the cursor or one of `columnSources`. Throws
-    /// kNameNotFound for any other, and kTypeMismatch for a value that does not fit.
+    /// kNameNotFound for any other, kAccessDenied for a condition from a file that names one that is
+    /// `withheld`, and kTypeMismatch for a value that does not fit.
     RowPredicate predicate(const Context& context, const Cursor& cursor,
-                           const QStringList& columnSources = {}) const;
+                           const QStringList& columnSources = {}, const Withheld& withheld = {}) const;
 
     /// `lacFilter(i)` and `lacFilterVal(i,j)`. A stored condition without parts is dropped, as its text is
     /// never evaluated.

@@ -129,7 +129,7 @@ TEST(ColumnAndFontText, NeedsNineSoundFields) {
     const QString sound = "a,b;Liberation Sans;9;.T.;.F.;Liberation Sans;10;.F.;.F.";
     EXPECT_TRUE(cbaseform::grdk_lcreturn(sound));
     const std::pair<const char*, const char*> faults[] = {
-        {"a,b", ""}, {"10", "1x"}, {".T.", "T"}, {"Sans;9", "Nic;9"}, {";.F.;.F.", ";.F."}};
+        {"a,b", ""}, {"10", "1x"}, {";9;", ";0;"}, {".T.", "T"}, {"Sans;9", "Nic;9"}, {";.F.;.F.", ";.F."}};
     for (const auto& [good, bad] : faults)
         EXPECT_FALSE(cbaseform::grdk_lcreturn(QString(sound).replace(good, bad))) << good;
 }

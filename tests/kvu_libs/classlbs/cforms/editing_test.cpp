@@ -76,6 +76,13 @@ TEST_F(Editing, DeletesAtOnceUnlessTheUserOrTheTableRefuses) {
     EXPECT_TRUE(form->recdelete());
     EXPECT_EQ(parts().text("sjkpov"), "A100");
     EXPECT_EQ(colleaguesParts().recordNumbers().size(), 3u);
+
+    // The last row leaves nothing to move to.
+    parts().last();
+    desktop.answers = {Answer::Yes};
+    EXPECT_TRUE(form->recdelete());
+    EXPECT_TRUE(parts().atEnd());
+    EXPECT_FALSE(form->recdelete());
 }
 
 TEST_F(Editing, StatesAreRememberedAndRestored) {
@@ -136,6 +143,8 @@ TEST_F(Editing, BarsStandWhereTheyAreAskedToAndComeLastInTheTabOrder) {
     form->setbuttons(*form->edits, "1");
     settle();
     EXPECT_EQ(form->edits->x(), form->tools->x() + form->tools->width() + 2);
+    form->setbuttons(*form->edits, "");
+    EXPECT_FALSE(form->edits->isVisible());
 
     open();
     QStringList stops;

@@ -88,6 +88,22 @@ TEST_F(Layouts, AStoredFilterTextIsNeverEvaluated) {
     EXPECT_EQ(shown(), "BACD");
 }
 
+TEST_F(Layouts, AStoredConditionGivesNoMaskedFieldAway) {
+    file().save({{"ThisForm.lacFilter(1)", "x"},
+                 {"ThisForm.lacFilterVal(1,1)", "CENA"},
+                 {"ThisForm.lacFilterVal(1,2)", ">"},
+                 {"ThisForm.lacFilterVal(1,3)", "2"}});
+    open().toGrid->column(3).masked = true;
+    EXPECT_EQ(form->grdload(), Loaded);
+    form->addfilter({});
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::Property(&Error::number, kAccessDenied)));
+    EXPECT_EQ(shown(), "BACD");
+
+    form->toGrid->column(3).masked = false;
+    form->addfilter({});
+    EXPECT_EQ(shown(), "AC");
+}
+
 TEST_F(Layouts, ADamagedFileIsReplacedByAnEmptyOne) {
     const std::function<void()> damages[] = {
         [&] { files().writeAll(userFile("frmdily.akx"), "no table"); },
