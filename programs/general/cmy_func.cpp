@@ -33,11 +33,15 @@ auto unorderedFields(const Structure& structure) {
     return fields;
 }
 
+const QRegularExpression& pathSeparator() {
+    static const QRegularExpression kSeparator(R"([\\/])");
+    return kSeparator;
+}
+
 /// The folders are shared with workstations that allow fewer characters in a name than this one may.
 void requireValidNames(const QString& path) {
     static const QRegularExpression kDrive("^[A-Za-z]:");
-    static const QRegularExpression kSeparator(R"([\\/])");
-    for (const QString& name : QString(path).remove(kDrive).split(kSeparator, Qt::SkipEmptyParts)) {
+    for (const QString& name : QString(path).remove(kDrive).split(pathSeparator(), Qt::SkipEmptyParts)) {
         if (name != "." && name != ".." && !isValidFileName(name))
             throw Error(kInvalidPath, QString("Cesta %1 není platná.").arg(path), path);
     }
@@ -126,13 +130,19 @@ bool cmy_func::isdbf(const QString& path) const {
 
 int cmy_func::fvytdir(const QString& folder) {
     llInvalid = false;
-    try {
-        requireValidNames(folder);
-        context_.files().makeFolder(folder);
-    } catch (const dms::Error& error) {
-        Error(error);
+    // Level by level from the left: the levels before a bad name are still made.
+    for (qsizetype end = folder.indexOf(pathSeparator());; end = folder.indexOf(pathSeparator(), end + 1)) {
+        const QString level = end < 0 ? folder : folder.left(end + 1);
+        try {
+            requireValidNames(level);
+            if (!context_.files().isFolder(level))
+                context_.files().makeFolder(level);
+        } catch (const dms::Error& error) {
+            Error(error);
+        }
+        if (end < 0)
+            return llInvalid ? 1 : 0;
     }
-    return llInvalid ? 1 : 0;
 }
 
 int cmy_func::cmessagebox(const QString& title, const QString& message, int icon, const QString& buttons,

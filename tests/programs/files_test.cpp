@@ -55,7 +55,8 @@ TEST_F(Files, ComparesStructuresInAnyOrder) {
 
 TEST_F(Files, MakesFoldersAndTellsAnInvalidPath) {
     makeFile(scratch / "soubor");
-    EXPECT_EQ(functions.fvytdir(scratch / "a\\b?c"), 1);
+    EXPECT_EQ(functions.fvytdir(scratch / "a\\b?c\\d"), 1);
+    EXPECT_TRUE(files().isFolder(scratch / "a"));
     EXPECT_EQ(functions.fvytdir(scratch / "soubor\\b"), 1);
     EXPECT_EQ(functions.fvytdir(scratch / "A\\B\\C"), 0);
     EXPECT_TRUE(files().isFolder(scratch / "A/B/C"));
