@@ -61,7 +61,7 @@ std::optional<int> firstRowOfBlock(const Sheet& sheet) {
         const Value cell = sheet.value(row, 1);
         if (isBlockMark(cell))
             return row + 1;
-        if (row >= kLastRowOfHeading && (!cell.is(Value::Type::Text) || cell.isEmpty()))
+        if (row >= kLastRowOfHeading && isBlank(cell))
             return std::nullopt;
     }
 }

@@ -113,6 +113,16 @@ TEST_F(ImportLoading, AWorkbookGivesTheRowsOfItsMarkedBlockAndIsArchived) {
 
     desk.sources.update({{"zdr_skf", archive + "karty.xls"}});
     EXPECT_TRUE(desk.loadWorkbook(true, progress)) << "the archive's own file must not make room for itself";
+
+    // Numbers in column A are passed like any text before the mark, also far down the sheet.
+    runPython(
+        "import xlwt, sys\nbook = xlwt.Workbook(); sheet = book.add_sheet('a')\n"
+        "for r in range(99, 120): sheet.write(r, 0, r + 1)\n"
+        "sheet.write(120, 0, 'X'); sheet.write(121, 0, 'Díl 122')\nbook.save(sys.argv[1])",
+        {foreign / "dlouhy.xls"});
+    desk.sources.update({{"zdr_skf", "dlouhy.xls"}});
+    ASSERT_TRUE(desk.loadWorkbook(false, progress));
+    EXPECT_EQ(loaded("sjkpov").last(), "Díl 122");
 }
 
 }  // namespace
