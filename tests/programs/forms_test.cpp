@@ -30,6 +30,11 @@ TEST_F(SmallForms, OnlyTheFirstFailedTableIsTold) {
         form->dataEnvironment.lde_ok = true;
         de_Error(*form, error);
         de_Error(*form, error);
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        const Message& shown = desktop.messages.front();
+        EXPECT_EQ(shown.icon, Icon::Stop);
+        EXPECT_EQ(shown.title, desktop.applicationCaption());
+        EXPECT_EQ(shown.timeout, std::chrono::seconds(2));
         EXPECT_THAT(desktop.takeTexts(), ElementsAre(text));
     }
     EXPECT_FALSE(box->controlSource().isBound());
