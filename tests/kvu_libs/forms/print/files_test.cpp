@@ -301,6 +301,16 @@ TEST_F(ExportForm, EachButtonWritesItsKind) {
     EXPECT_EQ(workbookText(target(".xlsx")), "nazev n Šroub 1 Řemen 2 Těsnění 3");
 }
 
+TEST_F(ExportForm, NamesTheFileAfterTheReportWithoutItsExtension) {
+    defineReport("reports/ucty.FRX", "'ucty'");
+    call.lcReport = "ucty";
+    runForm([](frmExporty& form) {
+        EXPECT_EQ(form._soubor, "ucty");
+        click(form, "Cmdo_PDF");
+    });
+    EXPECT_EQ(pdfPages(files().resolve("Export") + "/ucty.pdf").value(0), "ucty 1 Šroub kopie 1");
+}
+
 TEST_F(ExportForm, XlsGivesWayToCsvAtItsLimit) {
     context().goQV->cQuor_ini_sit = "NOTOPENVIEWER";
     session().settings().formats.decimalPoint = u'.';
