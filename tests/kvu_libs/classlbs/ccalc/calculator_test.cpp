@@ -137,6 +137,27 @@ TEST_F(CalculatorWindow, GivesAnUnboundBoxTheResultAsItsValue) {
     EXPECT_EQ(table("ceny").number("cena"), 12.5_d);
 }
 
+TEST_F(CalculatorWindow, ShowsALongNumberWhole) {
+    const auto form = open();
+    priceAfter(*form, [](cfrmcalc& window) {
+        const auto& display = member<TextBox>(window, "txtText");
+        const auto lastDigitShown = [&display] {
+            return display.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() +
+                       QFontMetrics(display.font()).horizontalAdvance(display.text()) <
+                   display.width();
+        };
+        const int usualSize = display.font().pointSize();
+        pressKey(Qt::Key_Escape);
+        typeText("123456789012345678/7=");
+        click(window, "cmdzll");
+        EXPECT_EQ(display.text(), "-17636684144620811,142857142857142857");
+        EXPECT_TRUE(lastDigitShown());
+        pressKey(Qt::Key_Escape);
+        EXPECT_EQ(display.font().pointSize(), usualSize);
+        click(window, "Ccmdstorno1");
+    });
+}
+
 TEST_F(CalculatorWindow, SharesItsMemoryUntilAFormIsReleased) {
     const auto recall = [](cfrmcalc& window) { click(window, "cmdmr"), click(window, "Ccmdok1"); };
     const auto first = open();
