@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include "kvu_libs/classlbs/ccontrols/dialog_parts.h"
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
@@ -12,8 +13,18 @@ namespace {
 
 constexpr QSize kKeySize{48, 34};
 constexpr int kDisplayPoints = 14;
+/// A display of full precision, sign and comma included, still fits at this size.
+constexpr int kSmallestDisplayPoints = 7;
+/// What a line edit keeps free on either side of its text, inside the frame.
+constexpr int kTextInset = 2;
 constexpr const char* kDigitCaptions[] = {"KVU331", "KVU322", "KVU323", "KVU324", "KVU325",
                                           "KVU326", "KVU327", "KVU328", "KVU329", "KVU330"};
+
+int roomForText(const QLineEdit& box) {
+    const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+    const QMargins margins = box.textMargins();
+    return box.width() - 2 * (frame + kTextInset) - margins.left() - margins.right();
+}
 
 int decimalsOf(const TextBox& box) {
     const Field* field = box.controlSource().field(box.context());
@@ -49,6 +60,7 @@ void cfrmcalc::createDisplay() {
     txtText_->setEnabled(false);
     txtText_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtText_->setFont(QFont(font().family(), kDisplayPoints));
+    txtText_->setFixedHeight(txtText_->sizeHint().height());  // also when a long number takes smaller type
     QPalette readable = txtText_->palette();
     for (const auto role : {QPalette::Text, QPalette::Base})
         readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
@@ -114,6 +126,19 @@ Button* cfrmcalc::addKey(int row, int column, const QString& name, const QString
 void cfrmcalc::press(const Action& action) {
     action(calculator);
     refresh();
+}
+
+void cfrmcalc::refresh() {
+    csparam::refresh();
+    // A long result takes a smaller type rather than losing its last digits at the edge.
+    QFont font = txtText_->font();
+    const QString shown = txtText_->text();
+    for (int points = kDisplayPoints; points >= kSmallestDisplayPoints; --points) {
+        font.setPointSize(points);
+        if (QFontMetrics(font).horizontalAdvance(shown) <= roomForText(*txtText_))
+            break;
+    }
+    txtText_->setFont(font);
 }
 
 bool cfrmcalc::KeyPress(const QKeyEvent& key) {

@@ -18,6 +18,8 @@ public:
     int lnReturn = 0;  ///< 1 after OK, unless the display shows an error
     Decimal lnRetval;  ///< the number that OK handed back
 
+    void refresh() override;
+
 protected:
     bool Load() override;
     void createMembers() override;

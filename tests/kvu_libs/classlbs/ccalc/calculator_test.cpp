@@ -31,6 +31,7 @@ TEST(Calculator, ShowsWhatItsKeysAskFor) {
         {"7/2=", "3,5"},
         {"2-5=", "-3"},
         {"4i", "0,25"},
+        {"16q", "4"},
         {"0,1+0,2=", "0,3"},
         {",5", "5"},
         {"1,,5", "1,5"},
@@ -51,6 +52,7 @@ TEST(Calculator, ShowsWhatItsKeysAskFor) {
         {"200+10%", "20"},
         {"200+10%=", "220"},
         {"50*10%=", "250"},
+        {"200-10%=", "180"},
         {"200/10%=", "10"},
         {"200+10%%7==", "220"},
         {"200+10%+5=", "225"},
@@ -117,6 +119,43 @@ TEST_F(CalculatorWindow, WritesBackOnlyAResultThatWasConfirmed) {
     EXPECT_EQ(priceAfter(*form, [](cfrmcalc& window) { typeText("*10000="), click(window, "Ccmdok1"); }),
               4.17_d);
     EXPECT_EQ(takeErrors().size(), 1u) << "too wide for the field";
+}
+
+TEST_F(CalculatorWindow, GivesAnUnboundBoxTheResultAsItsValue) {
+    const auto form = open();
+    auto* count = new ctextbox(form.get(), "txtKusy");
+    form->layout()->addWidget(count);
+    count->setValue(3);
+    const WhenShown calculator("cfrmcalc", [](cfrmcalc& window) {
+        EXPECT_EQ(member<TextBox>(window, "txtText").text(), "3");
+        typeText("*1,5=");
+        click(window, "Ccmdok1");
+    });
+    count->setFocus();
+    typeText("k");
+    EXPECT_EQ(count->value(), Value(4.5_d));
+    EXPECT_EQ(table("ceny").number("cena"), 12.5_d);
+}
+
+TEST_F(CalculatorWindow, ShowsALongNumberWhole) {
+    const auto form = open();
+    priceAfter(*form, [](cfrmcalc& window) {
+        const auto& display = member<TextBox>(window, "txtText");
+        const auto lastDigitShown = [&display] {
+            return display.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() +
+                       QFontMetrics(display.font()).horizontalAdvance(display.text()) <
+                   display.width();
+        };
+        const int usualSize = display.font().pointSize();
+        pressKey(Qt::Key_Escape);
+        typeText("123456789012345678/7=");
+        click(window, "cmdzll");
+        EXPECT_EQ(display.text(), "-17636684144620811,142857142857142857");
+        EXPECT_TRUE(lastDigitShown());
+        pressKey(Qt::Key_Escape);
+        EXPECT_EQ(display.font().pointSize(), usualSize);
+        click(window, "Ccmdstorno1");
+    });
 }
 
 TEST_F(CalculatorWindow, SharesItsMemoryUntilAFormIsReleased) {

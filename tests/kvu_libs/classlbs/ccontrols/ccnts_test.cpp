@@ -3,6 +3,7 @@
 #include "kvu_libs/classlbs/ccnts/basedatacontainer.h"
 #include "kvu_libs/classlbs/ccnts/cclose.h"
 #include "kvu_libs/classlbs/ccnts/cfg_serw.h"
+#include "kvu_libs/classlbs/ccnts/cntordermark.h"
 #include "tests/kvu_libs/classlbs/ccontrols/holder.h"
 
 namespace dms {
@@ -37,6 +38,58 @@ TEST_F(SmallContainers, GovernorCountsAndTracksItsTable) {
 
     form.release();
     EXPECT_EQ(basedatacontainer::ogovernor(form), nullptr);
+}
+
+TEST_F(SmallContainers, GovernorCountsOnlyUndeletedRowsAndNothingOfAnEmptyTable) {
+    Cursor& table = parts();
+    session().settings().hideDeleted = false;
+    table.goTo(1), table.remove();
+    table.goTo(3), table.remove();
+    table.goTo(2);
+    Cursor& empty = session().createCursor("prazdna", Structure::parse("kod C(6)"));
+    session().select("dily");
+    auto& form = open([](Form& holder) { put<basedatacontainer>(holder); });
+    basedatacontainer& governor = *basedatacontainer::ogovernor(form);
+    EXPECT_EQ(governor.nreccnt, 2);
+    EXPECT_EQ(table.recordNumber(), 2);
+
+    table.goTo(4), table.remove();
+    EXPECT_EQ(governor.record_cnt(), 1);
+    governor.setRecordSource("prazdna");
+    EXPECT_EQ(governor.record_cnt(), 0);
+    EXPECT_TRUE(empty.atEnd());
+    governor.setRecordSource("");
+    EXPECT_EQ(governor.record_cnt(), std::nullopt);
+}
+
+TEST_F(SmallContainers, SortMarkFallsBackOnItsOwnOrderOnlyWhileItHasAHeader) {
+    cntordermark* mark = nullptr;
+    Grid* grid = nullptr;
+    parts();
+    auto& form = open([&](Form& holder) {
+        grid = put<Grid>(holder, "grid");
+        grid->setRecordSource("dily");
+        grid->addColumn("Kód", "dily.kod", 80);
+        mark = new cntordermark(&holder);
+    });
+    mark->iorder = 1;
+    form.refresh();
+    EXPECT_FALSE(mark->isVisible()) << "no header";
+
+    mark->setHeader(&grid->column(1));
+    form.refresh();
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_TRUE(mark->imgAscending->isVisible());
+    EXPECT_FALSE(mark->imgDescending->isVisible());
+
+    mark->iorder = 2;
+    form.refresh();
+    EXPECT_TRUE(mark->imgDescending->isVisible());
+    EXPECT_FALSE(mark->imgAscending->isVisible());
+
+    mark->iorder = 0;
+    form.refresh();
+    EXPECT_FALSE(mark->isVisible());
 }
 
 TEST_F(SmallContainers, BarCodeDialogWritesNothingFromAnEmptyBox) {
