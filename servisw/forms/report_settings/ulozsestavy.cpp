@@ -127,6 +127,12 @@ void ulozsestavy_oprava::createMembers() {
 }
 
 bool ulozsestavy_oprava::act() {
+    // A setting without a name can be neither told apart in the list nor saved over.
+    if (Value(nazev_sestavy).isEmpty()) {
+        BtxtNazev->setFocus();
+        context().desktop.show({text("106456"), text("106444"), Icon::Stop});
+        return false;
+    }
     tell(SavedSettings(context()).rename(stored(), nazev_sestavy), "106444");
     return true;
 }

@@ -221,6 +221,16 @@ TEST_F(ReportSettings, RenamingAndDeletingKeepTheListInStep) {
     desktop.answers = {Answer::Yes};
     for (const char* name : {"Roční", "Denní", "Denní"})
         save(name);
+    {
+        desktop.takeTexts();
+        const auto nameless = createForm<ulozsestavy_oprava>(context());
+        nameless->nazev_sestavy = nameless->nazev_sestavy_old = "Denní";
+        showWindow(*nameless);
+        enterText(*nameless, "BtxtNazev", " ");
+        click(*nameless, "Ccmdsave1");
+        EXPECT_FALSE(nameless->isHidden());
+        EXPECT_THAT(desktop.takeTexts(), ElementsAre(context().text("106456")));
+    }
     change<ulozsestavy_oprava>("Ranní");
     EXPECT_THAT(stored(), ElementsAre("Roční", "*Denní", "Ranní"));
     EXPECT_THAT(listed(), ElementsAre("Roční", "Ranní"));
