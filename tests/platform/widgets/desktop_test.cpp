@@ -1,3 +1,4 @@
+#include <QDialogButtonBox>
 #include <QMessageBox>
 
 #include "platform/widgets/appearance.h"
@@ -24,6 +25,16 @@ TEST(RealDesktop, BoxesAnswerByButtonKeyOrTimeOut) {
         EXPECT_EQ(desktop.show(question), answer);
     }
     EXPECT_EQ(desktop.show({.text = "Hotovo", .timeout = 20ms}), Answer::TimedOut);
+}
+
+TEST(RealDesktop, QtsOwnDialogsReadAnoNeStorno) {
+    const QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel |
+                                   QDialogButtonBox::Ok);
+    QStringList texts;
+    for (const QAbstractButton* button : buttons.buttons())
+        texts << button->text().remove(u'&');
+    texts.sort();
+    EXPECT_EQ(texts.join(u' '), "Ano Ne OK Storno");
 }
 
 TEST(RealDesktop, ANoticeGoesWithTheNextKey) {
