@@ -81,11 +81,34 @@ void useIconTheme() {
     QIcon::setThemeName("breeze");
 }
 
+/// Qt's own dialogs (page set-up, file and print dialogs) build their standard buttons from these texts. Qt's
+/// Czech translation says "Zrušit" where the suite's users know "Storno".
+class StandardButtonWords : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        constexpr std::pair<const char*, const char*> kWords[] = {
+            {"&Yes", "&Ano"}, {"&No", "&Ne"}, {"Cancel", "Storno"}};
+        if (qstrcmp(context, "QPlatformTheme") != 0)
+            return {};
+        for (const auto& [english, czech] : kWords)
+            if (qstrcmp(source, english) == 0)
+                return czech;
+        return {};
+    }
+};
+
 void speakCzech() {
     QLocale::setDefault(QLocale(QLocale::Czech));
     auto* translator = new QTranslator(qApp);
     if (translator->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    // Installed last, so asked first.
+    QApplication::installTranslator(new StandardButtonWords(qApp));
 }
 
 QString substituteFor(const QString& family) {

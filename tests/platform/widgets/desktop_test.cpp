@@ -1,3 +1,6 @@
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "platform/widgets/appearance.h"
@@ -24,6 +27,37 @@ TEST(RealDesktop, BoxesAnswerByButtonKeyOrTimeOut) {
         EXPECT_EQ(desktop.show(question), answer);
     }
     EXPECT_EQ(desktop.show({.text = "Hotovo", .timeout = 20ms}), Answer::TimedOut);
+}
+
+TEST(RealDesktop, QtsOwnDialogsReadAnoNeStorno) {
+    const QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel |
+                                   QDialogButtonBox::Ok);
+    QStringList texts;
+    for (const QAbstractButton* button : buttons.buttons())
+        texts << button->text().remove(u'&');
+    texts.sort();
+    EXPECT_EQ(texts.join(u' '), "Ano Ne OK Storno");
+}
+
+TEST(RealDesktop, FileDialogsGiveWhatWasChosenOrNothing) {
+    const TempFolder folder;
+    FileSystem().writeAll(folder / "ceník.dbf", "");
+    QtDesktop desktop;
+    {
+        const WhenShown chooser({}, [](QFileDialog&) {
+            typeText("ceník.dbf");
+            pressKey(Qt::Key_Return);
+        });
+        EXPECT_EQ(desktop.chooseFileToOpen({.start = folder.path(), .filter = "Tabulky (*.dbf)"}),
+                  folder / "ceník.dbf");
+    }
+    {
+        const WhenShown chooser({}, [](QFileDialog&) { pressKey(Qt::Key_Escape); });
+        EXPECT_EQ(desktop.chooseFolder({.start = folder.path()}), std::nullopt);
+    }
+    EXPECT_FALSE(desktop.openFile(folder / "chybí.pdf"));
+    desktop.setClipboard("KV1102001");
+    EXPECT_EQ(QApplication::clipboard()->text(), "KV1102001");
 }
 
 TEST(RealDesktop, ANoticeGoesWithTheNextKey) {
