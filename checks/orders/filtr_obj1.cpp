@@ -43,11 +43,11 @@ void filtr_obj1::createMembers() {
 
 bool filtr_obj1::Init() {
     const bool anyTicked = orders_.tickCount() > 0;
-    scope_->option(kCurrentOrder).setEnabled(!orders_.rows.atEnd());
-    scope_->option(kTickedOrders).setEnabled(anyTicked);
-    scope_->setValue(static_cast<int>(anyTicked              ? kTickedOrders
-                                      : orders_.rows.atEnd() ? kAllOrders
-                                                             : kCurrentOrder));
+    scope_->option(static_cast<int>(OrderScope::Current)).setEnabled(!orders_.rows.atEnd());
+    scope_->option(static_cast<int>(OrderScope::Ticked)).setEnabled(anyTicked);
+    scope_->setValue(static_cast<int>(anyTicked              ? OrderScope::Ticked
+                                      : orders_.rows.atEnd() ? OrderScope::All
+                                                             : OrderScope::Current));
 
     std::vector<Choice> fields{{"(bez další podmínky)", ""}};
     for (const Field& field : table_.structure())
@@ -83,12 +83,12 @@ void filtr_obj1::followComparison() {
     value_->setPlaceholderText(comparison() == Comparison::Between ? "od;do" : "");
 }
 
+OrderScope filtr_obj1::scope() const {
+    return static_cast<OrderScope>(scope_->value().number().toInt());
+}
+
 OrderCondition filtr_obj1::condition() const {
-    OrderCondition all{{"sklad_id", Comparison::Equal, context().warehouse().sklad_id}};
-    if (scope_->value().number() == static_cast<int>(kCurrentOrder))
-        all.push_back({"obj_id", Comparison::Equal, orders_.rows.value("obj_id")});
-    else if (scope_->value().number() == static_cast<int>(kTickedOrders))
-        all.push_back({orders_.tickField, Comparison::Equal, 1});
+    OrderCondition all = ordersInScope(orders_, context().warehouse().sklad_id, scope());
     if (const Field* field = chosenField()) {
         all.push_back(Condition::parse(field->name, comparison(), value_->value().text(), field->valueType(),
                                        context().formats()));

@@ -11,7 +11,6 @@ namespace dms {
 class filtr_obj1 : public Form {
 public:
     enum Result { kCancelled = 0, kConfirmed = 1 };
-    enum Scope { kCurrentOrder = 1, kTickedOrders = 2, kAllOrders = 3 };
 
     /// `browser` is the context of the order browser, and `table` the open table whose fields are offered.
     filtr_obj1(Context& browser, const TickList& orders, const QString& table, const QString& title);
@@ -26,6 +25,7 @@ protected:
 private:
     const Field* chosenField() const;
     Comparison comparison() const;
+    OrderScope scope() const;
     void followField();
     void followComparison();
     OrderCondition condition() const;

@@ -57,6 +57,15 @@ Structure printStructure(const OrderLists& lists, const Cursor& stock) {
 
 }  // namespace
 
+OrderCondition ordersInScope(const TickList& orders, int sklad_id, OrderScope scope) {
+    OrderCondition all{{"sklad_id", Comparison::Equal, sklad_id}};
+    if (scope == OrderScope::Current)
+        all.push_back({"obj_id", Comparison::Equal, orders.rows.value("obj_id")});
+    else if (scope == OrderScope::Ticked)
+        all.push_back({orders.tickField, Comparison::Equal, 1});
+    return all;
+}
+
 Cursor& makeOrderPrintCursor(Context& context, const OrderLists& lists, const OrderCondition& condition) {
     OpenTables tables(context.session);
     Cursor& stock = tables.use(context.dataPath("sklady\\sklad.dbf"), {.readOnly = true});

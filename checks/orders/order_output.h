@@ -10,6 +10,14 @@ namespace dms {
 /// or `zvol`: the tick of the row's order, which also leaves out the orders that are not listed.
 using OrderCondition = std::vector<Condition>;
 
+/// Which orders of the warehouse a print or a send takes. The numbers are those of the choice that offers
+/// them.
+enum class OrderScope { Current = 1, Ticked = 2, All = 3 };
+
+/// The conditions for the orders of warehouse `sklad_id` that `scope` takes: the current row of `orders`, its
+/// ticked rows, or every order of the warehouse.
+OrderCondition ordersInScope(const TickList& orders, int sklad_id, OrderScope scope);
+
 /// Makes the cursor `cSkobjed`: the lines that meet the condition, by order number and line number. Each has
 /// its header's fields, with "_hl" behind the names that the line has too, and its item's storage place
 /// `smisto`.

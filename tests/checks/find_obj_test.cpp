@@ -1,6 +1,7 @@
 #include "checks/orders/find_obj.h"
 
 #include "kvu_libs/forms/print/rules/printed_report.h"
+#include "platform/values/text.h"
 #include "platform/widgets/controls/choices.h"
 #include "tests/checks/storekeeper.h"
 #include "tests/support/windows/windows.h"
@@ -223,6 +224,30 @@ TEST_F(OrderBrowser, AFilterOfTheFindBarHidesRowsButNotTheirTicksOrTheirValue) {
     form->grdproperties();
     settle();
     EXPECT_EQ(rowCount(list()), 4);
+}
+
+TEST_F(OrderBrowser, APrintTakesTheCurrentOrTheTickedOrEveryOrderOfTheWarehouse) {
+    DataSession own(session().engine());
+    own.settings() = session().settings();
+    Context browser = context().in(own);
+    OrderLists lists(browser);
+    lists.readOrders();
+    const QString current = trim(lists.orders.rows.text("kobje"));
+    lists.orders.rows.next();
+    const QString ticked = trim(lists.orders.rows.text("kobje"));
+    lists.orders.setTick(true);
+    lists.orders.rows.first();
+    const auto printedOrders = [&](OrderScope scope) {
+        QStringList numbers;
+        makeOrderPrintCursor(browser, lists, ordersInScope(lists.orders, 1, scope))
+            .forEach([&](const Row& line) { numbers << trim(line.text("kobje")); });
+        numbers.removeDuplicates();
+        return numbers;
+    };
+    EXPECT_THAT(printedOrders(OrderScope::Current), ElementsAre(current));
+    EXPECT_THAT(printedOrders(OrderScope::Ticked), ElementsAre(ticked));
+    EXPECT_THAT(printedOrders(OrderScope::All),
+                ElementsAre("O260011", "O260012", "O260013", "O260014", "O260015", "O260016"));
 }
 
 TEST_F(OrderBrowser, PrintsOnTheMakesOwnReportWhereThereIsOne) {
