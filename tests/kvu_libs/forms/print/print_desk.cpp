@@ -18,6 +18,18 @@ QString pdfInfo(const QString& path, const QStringList& options) {
     return runProgram("pdfinfo", options + QStringList{path}).simplified();
 }
 
+QString workbookText(const QString& path) {
+    return runPython(R"(
+import sys, xlrd, openpyxl
+path = sys.argv[1]
+rows = (openpyxl.load_workbook(path).active.values if path.endswith('x')
+        else map(lambda row: [cell.value for cell in row], xlrd.open_workbook(path).sheet_by_index(0).get_rows()))
+print(*(cell for row in rows for cell in row))
+)",
+                     {path})
+        .simplified();
+}
+
 PrintDesk::PrintDesk() {
     Cursor& rows = session().createCursor("polozky", Structure::parse("n I, nazev C(8), cena N(7,2)"));
     int n = 0;

@@ -10,6 +10,11 @@ namespace dms {
 QStringList pdfPages(const QString& path, const QStringList& options = {});
 /// What `pdfinfo` says, in the same way.
 QString pdfInfo(const QString& path, const QStringList& options = {});
+/// The cells of a workbook's first sheet, as xlrd or openpyxl reads them, with one blank between them.
+QString workbookText(const QString& path);
+
+/// The permissions of a PDF that may only be printed, as `pdfinfo` shows them.
+inline constexpr auto kPrintOnly = "print:yes copy:no change:no addNotes:no";
 
 /// Printers that keep their jobs in memory.
 class ScriptedPrinters : public Printers {
