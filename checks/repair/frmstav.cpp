@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 
 #include "checks/stock/error_list.h"
+#include "checks/stock/item_rows.h"
 #include "kvu_libs/classlbs/cforms/columns/column_set.h"
 
 namespace dms {
@@ -39,42 +40,27 @@ bool frmstav::Load() {
     errorList = &StockErrorList::open(context());
     openCardView();
     Cursor& batches = session().cursor("skzasob");
-    batches_.emplace(batches,
-                     EditableView::Definition{
-                         .alias = kBatchView,
-                         .listRows = [this, &batches](const auto& visit) { listRowsOfItem(batches, visit); },
-                     });
+    batches_.emplace(
+        batches,
+        EditableView::Definition{
+            .alias = kBatchView,
+            .listRows = [this, &batches](const auto& visit) { visitRowsOfItem(batches, lnPoloz_id, visit); },
+        });
     return true;
 }
 
 void frmstav::openCardView() {
-    QHash<qint64, QString> functions;
-    session().cursor("skodpoh").forEach(
-        [&](const Row& kind) { functions[kind.integer("skod")] = kind.text("sfunkce"); });
     const Field kod{.name = "kod", .width = 6, .caption = text("KVU367"), .comment = text("KVU368")};
-    const auto kodOf = [functions](const Row& movement) {
-        return functions.value(movement.integer("skod")) + movement.number("skod").toString();
-    };
     Cursor& movements = session().cursor("skarty");
     card_.emplace(movements,
                   EditableView::Definition{
                       .alias = kCardView,
                       .computedField = kod,
-                      .compute = kodOf,
-                      .listRows = [this, &movements](const auto& visit) { listRowsOfItem(movements, visit); },
+                      .compute = movementCodes(session().cursor("skodpoh")),
+                      .listRows = [this, &movements](
+                                      const auto& visit) { visitRowsOfItem(movements, lnPoloz_id, visit); },
                       .tags = {{"sjkpov", "sjkpov"}, {"snazev", "UPPER(snazev)"}, {"ddat", "DTOS(ddat)"}},
                   });
-}
-
-/// In the order of their dates.
-void frmstav::listRowsOfItem(const Cursor& table, const EditableView::Visit& visit) const {
-    if (lnPoloz_id == 0)
-        return;
-    std::multimap<QDate, RecordNumber> rows;
-    table.forEach({{"poloz_id", lnPoloz_id}},
-                  [&](const Row& row) { rows.emplace(row.date("ddat"), row.recordNumber()); });
-    for (const auto& [date, row] : rows)
-        visit(*table.rowAt(row));
 }
 
 void frmstav::createMembers() {

@@ -29,7 +29,6 @@ protected:
     bool resultOfClosing() override { return true; }
 
 private:
-    void listRowsOfItem(const Cursor& table, const EditableView::Visit& visit) const;
     void openCardView();
 
     bool llNext_;
