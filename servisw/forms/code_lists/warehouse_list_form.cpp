@@ -5,14 +5,6 @@
 #include "platform/values/text.h"
 
 namespace dms {
-namespace {
-
-// The rights record of a warehouse, and its item that lets the user in.
-constexpr int kWarehouseRights = 2;
-constexpr int kAccessItem = 1;
-
-}  // namespace
-
 WarehouseListForm::WarehouseListForm(Context& caller, CodeListDesign design, bool picks, QString captionLead)
     : CodeListForm(caller, std::move(design), picks), captionLead_(std::move(captionLead)) {
     dataEnvironment.tables.push_back({kWarehouseDatabase, "sklady", {.order = "sklad_id", .readOnly = true}});
@@ -35,10 +27,8 @@ void WarehouseListForm::makeChooser() {
     cmbSklad_->onChange = [this] { showWarehouse(cmbSklad_->value().number().toInt()); };
 
     std::vector<Choice> permitted;
-    for (const WarehouseEntry& each : warehouses) {
-        if (context().configuration().upp_pos(kWarehouseRights, each.sklad_id, 0, kAccessItem) != Right::None)
-            permitted.push_back({each.nazev, each.sklad_id});
-    }
+    for (const WarehouseEntry& each : enterableWarehouses(context().configuration(), warehouses))
+        permitted.push_back({each.nazev, each.sklad_id});
     cmbSklad_->setChoices(std::move(permitted));
 
     auto* row = new QHBoxLayout(cntSklad);
