@@ -28,6 +28,9 @@ void transferCustomers(const TransferRequest& request);
 /// Replaces the vehicle register and its makes. Owners are found among the customers by company number.
 void transferVehicles(const TransferRequest& request);
 
+/// The price list that an import fills when the user has chosen none.
+inline constexpr char kDefaultPriceList[] = "CEN_010";
+
 /// Appends to the price list of that file name, which has no folder and no extension.
 void transferPriceList(const TransferRequest& request, const QString& name, TargetRows existing);
 

@@ -17,7 +17,6 @@ constexpr int kGroupGap = 10;
 constexpr int kChooserCharacters = 28;
 constexpr int kCaptionWidth = 190;
 constexpr QColor kWarningColour{170, 0, 0};
-constexpr char kDefaultPriceList[] = "CEN_010";
 
 /// A caption over one line of controls, the first of which takes the spare room.
 void layOutGroup(QWidget& group, const QString& caption, std::initializer_list<QWidget*> controls) {
