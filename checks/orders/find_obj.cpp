@@ -13,7 +13,6 @@
 #include "checks/orders/order_changes.h"
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
 #include "kvu_libs/forms/print/print_call.h"
-#include "kvu_libs/forms/print/rules/printed_report.h"
 #include "platform/values/text.h"
 #include "programs/session/session_setup.h"
 #include "programs/tables/scratch_tables.h"
@@ -282,12 +281,12 @@ void find_obj::grdprint() {
 
 void find_obj::prnobj(const OrderCondition& lcFor) {
     const KeepSelection selection(session());
-    const QString ofMake = QString("skobjed%1.frx").arg(context().warehouse().znacka_id);
-    const QString report = findReport(context(), ofMake, false).isEmpty() ? "skobjed1.frx" : ofMake;
     // By name: the grid selects its own list whenever it gets the focus back.
     const QString alias = session().select(makeOrderPrintCursor(context(), *lists_, lcFor).alias()).alias();
-    runPrintDialog(context(),
-                   {.lcCaption = text("KVU10076"), .lcReport = report, .loForm = this, .lcAlias = alias});
+    runPrintDialog(context(), {.lcCaption = text("KVU10076"),
+                               .lcReport = orderReport(context()),
+                               .loForm = this,
+                               .lcAlias = alias});
 }
 
 void find_obj::grdsend() {

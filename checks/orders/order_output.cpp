@@ -1,6 +1,7 @@
 #include "checks/orders/order_output.h"
 
 #include "checks/common/copied_fields.h"
+#include "kvu_libs/forms/print/rules/printed_report.h"
 #include "platform/tables/guards.h"
 #include "platform/values/text.h"
 #include "programs/workshop/support_requests.h"
@@ -64,6 +65,11 @@ OrderCondition ordersInScope(const TickList& orders, int sklad_id, OrderScope sc
     else if (scope == OrderScope::Ticked)
         all.push_back({orders.tickField, Comparison::Equal, 1});
     return all;
+}
+
+QString orderReport(const Context& context) {
+    const QString ofMake = QString("skobjed%1.frx").arg(context.warehouse().znacka_id);
+    return findReport(context, ofMake, false).isEmpty() ? "skobjed1.frx" : ofMake;
 }
 
 Cursor& makeOrderPrintCursor(Context& context, const OrderLists& lists, const OrderCondition& condition) {

@@ -18,6 +18,10 @@ enum class OrderScope { Current = 1, Ticked = 2, All = 3 };
 /// ticked rows, or every order of the warehouse.
 OrderCondition ordersInScope(const TickList& orders, int sklad_id, OrderScope scope);
 
+/// The report that prints the orders of the current warehouse: its make's own `skobjed<znacka_id>.frx` where
+/// there is one, else `skobjed1.frx`.
+QString orderReport(const Context& context);
+
 /// Makes the cursor `cSkobjed`: the lines that meet the condition, by order number and line number. Each has
 /// its header's fields, with "_hl" behind the names that the line has too, and its item's storage place
 /// `smisto`.
