@@ -3,9 +3,7 @@
 namespace dms {
 
 bool WorkshopWarehouse::isAllowed(int id) const {
-    constexpr int kWarehouseRights = 2;
-    constexpr int kAccessItem = 1;
-    return context_.configuration().upp_pos(kWarehouseRights, id, 0, kAccessItem) != Right::None &&
+    return context_.configuration().mayEnterWarehouse(id) &&
            !context_.session.cursor("sklady").findAll({{"sklad_id", id}}).empty();
 }
 

@@ -17,13 +17,9 @@ std::vector<WarehouseEntry> readWarehouses(Cursor& sklady) {
 
 std::vector<WarehouseEntry> enterableWarehouses(const HostConfiguration& rights,
                                                 const std::vector<WarehouseEntry>& all) {
-    // The rights record of a warehouse, and its item that lets the user in.
-    constexpr int kWarehouseRights = 2;
-    constexpr int kAccessItem = 1;
     std::vector<WarehouseEntry> enterable;
-    std::ranges::copy_if(all, std::back_inserter(enterable), [&](const WarehouseEntry& each) {
-        return rights.upp_pos(kWarehouseRights, each.sklad_id, 0, kAccessItem) != Right::None;
-    });
+    std::ranges::copy_if(all, std::back_inserter(enterable),
+                         [&](const WarehouseEntry& each) { return rights.mayEnterWarehouse(each.sklad_id); });
     return enterable;
 }
 
