@@ -54,6 +54,10 @@ QString withExtension(const QString& path, const QString& extension) {
     return extension.isEmpty() || extension.startsWith(u'.') ? bare + extension : bare + u'.' + extension;
 }
 
+QString withDefaultExtension(const QString& path, const QString& extension) {
+    return extensionOf(path).isEmpty() ? withExtension(path, extension) : path;
+}
+
 bool isValidFileName(const QString& name) {
     const auto forbidden = [](QChar c) {
         return c.category() == QChar::Other_Control || QStringView(u"\\/<>:\"|?*").contains(c);

@@ -16,6 +16,8 @@ QString stemOf(const QString& path);
 QString extensionOf(const QString& path);
 /// Replaces the extension, or adds one.
 QString withExtension(const QString& path, const QString& extension);
+/// Adds the extension to a path that has none, and leaves any other path as it is.
+QString withDefaultExtension(const QString& path, const QString& extension);
 /// Whether `name` can be one file's name: not empty, "." or "..", and free of separators, control
 /// characters and <>:"|?*
 bool isValidFileName(const QString& name);

@@ -142,7 +142,7 @@ QString shownValue(const Value& value, const InputMask& picture, const Formats& 
     const bool hidden = picture.hasFunction(u'Z') && value.isEmpty();
     switch (value.type()) {
         case Value::Type::Logical:
-            return value.logical() ? ".T." : ".F.";
+            return logicalLiteral(value.logical());
         case Value::Type::Number:
             return shownNumber(value.number(), picture, formats);
         case Value::Type::Text:

@@ -111,7 +111,7 @@ QByteArray Value::bytes() const {
 QString Value::debugText() const {
     switch (type()) {
         case Type::Logical:
-            return logical() ? ".T." : ".F.";
+            return logicalLiteral(logical());
         case Type::Number:
             return number().toString();
         case Type::Text:
@@ -135,6 +135,16 @@ bool operator==(const Value& a, const Value& b) {
         return withoutTrailingBlanks(std::get<QString>(a.data_)) ==
                withoutTrailingBlanks(std::get<QString>(b.data_));
     return compare(a, b) == 0;
+}
+
+QString logicalLiteral(bool logical) {
+    return logical ? ".T." : ".F.";
+}
+
+std::optional<Value> readLogicalLiteral(const QString& text) {
+    if (sameName(text, u".T.") || sameName(text, u".F."))
+        return sameName(text, u".T.");
+    return std::nullopt;
 }
 
 std::strong_ordering compare(const Value& a, const Value& b) {

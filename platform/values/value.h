@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <variant>
 
 #include "platform/values/decimal.h"
@@ -57,6 +58,11 @@ private:
 
 /// In Czech, for messages.
 QString typeName(Value::Type type);
+
+/// A logical value as expressions and the files that keep values write it: ".T." or ".F.".
+QString logicalLiteral(bool logical);
+/// Reads that literal in any case; nothing for any other text.
+std::optional<Value> readLogicalLiteral(const QString& text);
 
 /// Orders two values of one type as an index does: null first, texts by their code page 1250 bytes, filled
 /// with blanks. Throws kTypeMismatch.

@@ -134,7 +134,7 @@ TEST_F(FilingButton, WarnsAtTheFourthInspectionOfAVehicle) {
     const std::pair<int, size_t> cases[] = {{1120, 1}, {1060, 0}};  // the second one repeats an earlier one
     for (const auto& [p_id, warnings] : cases) {
         desktop.takeTexts();
-        ASSERT_TRUE(open(p_id, "Z260108").zaradit_prohlidku());
+        ASSERT_TRUE(open(p_id, sample::kWarrantyOrder).zaradit_prohlidku());
         EXPECT_EQ(desktop.takeTexts().filter("poslední rok záruky").size(), qsizetype(warnings));
         ASSERT_TRUE(inspection->zrusit_prohlidku());
     }

@@ -102,7 +102,6 @@ TEST_P(Material, TakesTheJobOrdersPricesAndDiscounts) {
 }
 
 TEST_P(Material, ACalculationClaimsWithoutTouchingTheStock) {
-    constexpr auto kNotStocked = "KV1212001";
     const std::vector<Record> stock = colleague.rows("sklad");
     open(3120, sample::kCalculationOrder);
     const int parts = inspection->material.rows().recordCount();
@@ -115,13 +114,13 @@ TEST_P(Material, ACalculationClaimsWithoutTouchingTheStock) {
     EXPECT_EQ(states(inspection->material), QStringList(parts, "nárokováno"));
     EXPECT_EQ(colleague.rows("sklad"), stock);
     expectFields(written("skkobjed", kSparkPlug), {{"poloz_id", 29}, {"skusy", 4}, {"sprocena", 210}});
-    const Cursor& listed = row("CENIK", {{"sjkpov", kNotStocked}});
-    expectFields(written("skkobjed", kNotStocked), {{"poloz_id", 0},
-                                                    {"sklad_id", 1},
-                                                    {"prohlidka", "TR16"},
-                                                    {"sjedno", "SAD"},
-                                                    {"scena", listed.value("scena")},
-                                                    {"sprocena", listed.value("socena")}});
+    const Cursor& listed = row("CENIK", {{"sjkpov", sample::kUnstockedPart}});
+    expectFields(written("skkobjed", sample::kUnstockedPart), {{"poloz_id", 0},
+                                                               {"sklad_id", 1},
+                                                               {"prohlidka", "TR16"},
+                                                               {"sjedno", "SAD"},
+                                                               {"scena", listed.value("scena")},
+                                                               {"sprocena", listed.value("socena")}});
 
     // Older versions stored claims without an id, in any job order.
     for (const char* czak : {"K260001", sample::kCalculationOrder})

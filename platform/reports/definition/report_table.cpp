@@ -34,8 +34,8 @@ const char* const kFields =
     "float L, stretch L, top L, bottom L, norepeat L, pagebreak L, offset N(3), totaltype N(2), "
     "resettotal N(2), supexpr M";
 
-QString withDefaultExtension(const QString& path) {
-    return extensionOf(path).isEmpty() ? withExtension(path, "frx") : path;
+QString definitionFile(const QString& path) {
+    return withDefaultExtension(path, "frx");
 }
 
 OpenOptions openOptions(bool readOnly) {
@@ -48,7 +48,7 @@ Error notAReport(const QString& reason) {
 
 /// Opens the table and stands on its header record.
 Cursor& openAtHeader(DataSession& session, OpenTables& tables, const QString& path, bool readOnly) {
-    Cursor& table = tables.own(session.open(withDefaultExtension(path), openOptions(readOnly)));
+    Cursor& table = tables.own(session.open(definitionFile(path), openOptions(readOnly)));
     for (const char* field : {"objtype", "objcode", "expr", "vpos", "hpos", "height", "width"})
         if (!table.structure().has(field))
             throw notAReport(QString("chybí pole %1.").arg(field));
@@ -285,7 +285,7 @@ void writeReport(DataSession& session, const QString& path, const ReportDefiniti
     namingReport(stemOf(path), [&] {
         OpenTables tables(session);
         Cursor& table = tables.own(
-            session.createTable(withDefaultExtension(path), {Structure::parse(kFields)}, openOptions(false)));
+            session.createTable(definitionFile(path), {Structure::parse(kFields)}, openOptions(false)));
         // The header comes last, so that a table whose writing broke off is never taken for a report.
         table.insert();
         for (const Band& band : definition.bands)

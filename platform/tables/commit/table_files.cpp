@@ -6,7 +6,7 @@
 namespace dms::tables {
 
 QString tablePath(const QString& path) {
-    return extensionOf(path).isEmpty() ? withExtension(path, "dbf") : path;
+    return withDefaultExtension(path, "dbf");
 }
 
 QString partPath(const QString& table, Part part) {

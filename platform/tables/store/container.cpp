@@ -39,7 +39,7 @@ QByteArray encodeProperties(const QMap<int, QString>& properties, CodePage codeP
 }  // namespace
 
 QString Container::fullPath(const QString& path) {
-    return extensionOf(path).isEmpty() ? withExtension(path, "dbc") : path;
+    return withDefaultExtension(path, "dbc");
 }
 
 void Container::create(FileSystem& files, const QString& path) {

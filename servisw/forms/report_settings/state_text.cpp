@@ -37,7 +37,7 @@ std::optional<Value> enclosedText(const QString& written, QChar open, QChar clos
 QString writtenValue(const Value& value, int decimals) {
     switch (value.type()) {
         case Value::Type::Logical:
-            return value.logical() ? ".T." : ".F.";
+            return logicalLiteral(value.logical());
         case Value::Type::Number:
             return value.number().toString(std::max(decimals, value.number().decimals()));
         case Value::Type::Date:
@@ -45,12 +45,6 @@ QString writtenValue(const Value& value, int decimals) {
         default:
             return enclose(value.text(), u'\'', u'\'');
     }
-}
-
-std::optional<Value> logicalIn(const QString& written) {
-    if (sameName(written, u".T.") || sameName(written, u".F."))
-        return sameName(written, u".T.");
-    return std::nullopt;
 }
 
 std::optional<Value> numberIn(const QString& written) {
@@ -68,7 +62,7 @@ std::optional<Value> dateIn(const QString& digits) {
 std::optional<Value> valueIn(const QString& written) {
     if (written.startsWith("{^") && written.endsWith(u'}'))
         return dateIn(written.mid(2).chopped(1));
-    if (auto logical = logicalIn(written))
+    if (auto logical = readLogicalLiteral(written))
         return logical;
     if (auto text = enclosedText(written, u'\'', u'\''))
         return text;
@@ -79,7 +73,7 @@ std::optional<Value> valueOf(Property property, const QString& written) {
     switch (property) {
         case Property::Enabled:
         case Property::Visible:
-            return logicalIn(written);
+            return readLogicalLiteral(written);
         case Property::RowSourceType:
             return numberIn(written);
         case Property::RowSource:

@@ -135,7 +135,10 @@ TEST(Paths, AreTakenApartAndPutTogether) {
                                                  {stemOf("a\\b.c.d"), "b.c"},
                                                  {extensionOf("a.b\\c"), ""},
                                                  {withExtension("a.b\\c", "dbf"), "a.b\\c.dbf"},
-                                                 {withExtension("c.dbf", "cdx"), "c.cdx"}};
+                                                 {withExtension("c.dbf", "cdx"), "c.cdx"},
+                                                 {withDefaultExtension("a.b\\c", "dbf"), "a.b\\c.dbf"},
+                                                 {withDefaultExtension("c.DBF", "dbf"), "c.DBF"},
+                                                 {withDefaultExtension("c.txt", "dbf"), "c.txt"}};
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
     EXPECT_TRUE(isValidFileName("Zakázka 1.pdf"));

@@ -22,6 +22,14 @@ TEST(Value, OrdersAsAnIndexDoes) {
     EXPECT_EQ(errorNumberOf([] { Value("1").number(); }), kTypeMismatch);
 }
 
+TEST(Value, ReadsBackItsLogicalLiteral) {
+    for (const bool logical : {true, false})
+        EXPECT_EQ(readLogicalLiteral(logicalLiteral(logical)), Value(logical));
+    EXPECT_EQ(readLogicalLiteral(".t."), Value(true));
+    for (const char* other : {"T", ".T", " .T.", ".Y.", ""})
+        EXPECT_FALSE(readLogicalLiteral(other)) << other;
+}
+
 TEST(Structure, ReadsAListOfFields) {
     const auto structure =
         Structure::parse("CZak C(10), cena n( 10, 2 ) NULL,\n id I AUTOINC, obraz M BINARY, k B(3)");

@@ -331,10 +331,4 @@ CellLook cellLook(const Grid& grid, int row, int column) {
     return cellOf(grid, row, column).look;
 }
 
-void saveScreenshot(QWidget& window, const QString& path) {
-    settle();
-    if (!window.grab().save(path, "PNG"))
-        cannot("write " + path + " for", window);
-}
-
 }  // namespace dms

@@ -69,9 +69,6 @@ QStringList headerTexts(const Grid& grid);
 /// The cell's own look, apart from the mark of the current row. A colour that nobody set is invalid.
 CellLook cellLook(const Grid& grid, int row, int column);
 
-/// Writes a PNG picture of the window.
-void saveScreenshot(QWidget& window, const QString& path);
-
 }  // namespace dms
 
 inline void PrintTo(const QColor& colour, std::ostream* out) {

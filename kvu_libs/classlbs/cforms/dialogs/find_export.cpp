@@ -90,8 +90,8 @@ void find_export::browseWorkbooks() {
 void find_export::export_xls() {
     Desktop& desktop = context().desktop;
     lcFileXls = trim(txtFile->value().text());
-    if (!lcFileXls.isEmpty() && extensionOf(lcFileXls).isEmpty())
-        lcFileXls = withExtension(lcFileXls, dms::lower(kExtension));
+    if (!lcFileXls.isEmpty())
+        lcFileXls = withDefaultExtension(lcFileXls, dms::lower(kExtension));
     try {
         writeFile();
     } catch (const Error& error) {

@@ -13,12 +13,6 @@ QString keyOf(const QString& path) {
     return lower(trimRight(path));
 }
 
-std::optional<Value> readLogical(const QString& text) {
-    if (sameName(text, u".T.") || sameName(text, u".F."))
-        return sameName(text, u".T.");
-    return std::nullopt;
-}
-
 std::optional<Value> readDate(const QString& text, const Formats& formats) {
     if (!text.startsWith(kDateOpening, Qt::CaseInsensitive) || !text.endsWith(kDateClosing))
         return std::nullopt;
@@ -30,7 +24,7 @@ std::optional<Value> readDate(const QString& text, const Formats& formats) {
 QString layoutText(const Value& value, const Formats& formats) {
     switch (value.type()) {
         case Value::Type::Logical:
-            return value.logical() ? ".T." : ".F.";
+            return logicalLiteral(value.logical());
         case Value::Type::Number:
             return value.number().toString(0);
         case Value::Type::Date:
@@ -45,7 +39,7 @@ QString layoutText(const Value& value, const Formats& formats) {
 Value layoutValue(const QString& text, Value::Type type, const Formats& formats) {
     std::optional<Value> value = text;
     if (type == Value::Type::Logical)
-        value = readLogical(text);
+        value = readLogicalLiteral(text);
     else if (type == Value::Type::Number)
         value = Decimal::parse(text);
     else if (type == Value::Type::Date)

@@ -137,7 +137,7 @@ QString SourceDefinitions::scriptPath() const {
     if (!isValidFileName(name))
         throw Error(kInvalidPath, QString("„%1“ není název souboru ve složce %2.").arg(name, kScriptFolder),
                     name);
-    return kScriptFolder + (extensionOf(name).isEmpty() ? withExtension(name, "js") : name);
+    return kScriptFolder + withDefaultExtension(name, "js");
 }
 
 QString SourceDefinitions::script() const {
