@@ -73,6 +73,14 @@ void ReportSettingDialog::createFields(QFormLayout& rows) {
     rows.addRow(QString(), optTyp);
 }
 
+bool ReportSettingDialog::nameIsMissing(const QString& titleKey) {
+    if (!Value(nazev_sestavy).isEmpty())
+        return false;
+    BtxtNazev->setFocus();
+    context().desktop.show({text("106456"), text(titleKey), Icon::Stop});
+    return true;
+}
+
 void ulozsestavy::naplnobjekty(QWidget& object, const QString& extraLines) {
     sest_kod += collectControlState(object);
     if (!Value(extraLines).isEmpty())
@@ -97,10 +105,8 @@ bool ulozsestavy::act() {
         return refuse("106454");
     if (Value(sest_kod).isEmpty())
         return refuse("106455");
-    if (Value(nazev_sestavy).isEmpty()) {
-        BtxtNazev->setFocus();
-        return refuse("106456");
-    }
+    if (nameIsMissing("106443"))
+        return false;
 
     Desktop& desktop = context().desktop;
     const auto mayReplace = [&] {
@@ -127,12 +133,8 @@ void ulozsestavy_oprava::createMembers() {
 }
 
 bool ulozsestavy_oprava::act() {
-    // A setting without a name can be neither told apart in the list nor saved over.
-    if (Value(nazev_sestavy).isEmpty()) {
-        BtxtNazev->setFocus();
-        context().desktop.show({text("106456"), text("106444"), Icon::Stop});
+    if (nameIsMissing("106444"))
         return false;
-    }
     tell(SavedSettings(context()).rename(stored(), nazev_sestavy), "106444");
     return true;
 }

@@ -26,6 +26,9 @@ protected:
     void createMembers() override;
     /// What `Ccmdsave1` does. False keeps the dialog open.
     virtual bool act() = 0;
+    /// A setting without a name can be neither told apart in the list nor saved over. When the name is
+    /// empty, says so under the title of `titleKey`, puts the focus on the name box and answers true.
+    bool nameIsMissing(const QString& titleKey);
 
     coptiongroup* optTyp = nullptr;
     TextBox* BtxtNazev = nullptr;
