@@ -5,6 +5,7 @@
 #include "programs/backup/progress_windows.h"
 #include "programs/general/cmy_func.h"
 #include "programs/general/sheet_styles.h"
+#include "programs/tables/table_upkeep.h"
 #include "tests/support/workshop/test_workshop.h"
 
 namespace dms {
@@ -32,6 +33,8 @@ protected:
         runProgram("unzip", {"-tq", path});
         return runProgram("unzip", {"-Z1", path}).split(u'\n', Qt::SkipEmptyParts);
     }
+
+    QString dataPath(const QString& relative) { return context().dataPath(relative); }
 
     TempFolder scratch;
     cmy_func functions{context()};
@@ -156,6 +159,41 @@ TEST_F(Files, BacksUpTheDataFolders) {
     desktop.answers = {Answer::No};
     filezal(context());
     EXPECT_EQ(files().readAll(scratch / "z.zip"), "obsah");
+}
+
+TEST_F(Files, ALinkToAFolderIsNeitherFollowedNorLost) {
+    makeFile(scratch / "venku/cizi.txt");
+    makeFile(dataPath("servis/odkaz.txt"));
+    const QString data = files().resolve(dataPath(""));
+    struct Link {
+        QString path;
+        QString target;
+    };
+    for (const Link& link : {Link{"sklady/zpet", ".."}, Link{"sklady/sem", "."},
+                             Link{"servis/jinam", files().resolve(scratch / "venku")},
+                             Link{"servis/soubor.txt", data + "/servis/odkaz.txt"}})
+        ASSERT_TRUE(QFile::link(link.target, data + '/' + link.path)) << link.path.toStdString();
+
+    desktop.chosenPaths = {scratch / "z.zip"};
+    filezal(context());
+    const QStringList names = namesInZip(scratch / "z.zip");
+    EXPECT_THAT(names, Contains("sklady/sklad.dbf"));
+    EXPECT_THAT(names, Contains("servis/soubor.txt"));  // a link to a file is packed as that file
+    for (const char* skipped : {"sklady/zpet/", "sklady/sem/", "servis/jinam/"})
+        EXPECT_FALSE(names.join('\n').contains(skipped)) << skipped;
+    const QStringList texts = desktop.takeTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains("Odkazy na složky nebyly zálohovány"));
+    EXPECT_TRUE(texts[0].contains(data + "/sklady/zpet"));
+    const auto logged = takeErrors();
+    EXPECT_EQ(logged.size(), 3u);
+
+    QStringList surveyed;
+    for (const SurveyedTable& table : surveyTables(context()))
+        surveyed << table.path;
+    EXPECT_FALSE(surveyed.isEmpty());
+    EXPECT_EQ(surveyed.removeDuplicates(), 0);
+    EXPECT_FALSE(surveyed.join(' ').contains("zpet"));
 }
 
 TEST_F(Files, TheProgressWindowHasABarOnlyForAKnownTotal) {
