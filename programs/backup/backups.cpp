@@ -99,6 +99,10 @@ std::optional<QString> ozaloha::chooseTarget() const {
     const QString name = "zaloha_" + context_.clock.now().toString("yyyy-MM-dd_HHmm") + ".zip";
     const QString proposed = context_.files().resolve(joinPath(context_.configuration().uzi_sloncc, name));
     const auto target = context_.desktop.chooseFileToSave({kBackupTitle, proposed, "Archivy ZIP (*.zip)"});
+    if (target && !isValidFileName(fileNameOf(*target))) {
+        tell(QString("„%1“ není platné jméno souboru.").arg(fileNameOf(*target)), Icon::Stop);
+        return std::nullopt;
+    }
     if (!target || !context_.files().isFile(*target))
         return target;
     const Answer answer =

@@ -65,6 +65,20 @@ TEST_F(Files, MakesFoldersAndTellsAnInvalidPath) {
     EXPECT_TRUE(files().isFolder(scratch / "A/B/C"));
 }
 
+TEST_F(Files, ADeviceNameOrATrailingPointOrBlankMakesNoFolderAndNoBackup) {
+    for (const char* name : {"CON", "nul.txt", "Com1", "lpt3.zip", "zaloha.", "zaloha "}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(functions.fvytdir(scratch / "export\\" + name + "\\dnes"), 1);
+        EXPECT_TRUE(files().isFolder(scratch / "export"));
+        EXPECT_FALSE(files().isFolder(scratch / "export/" + name));
+
+        desktop.chosenPaths = {scratch / name};
+        filezal(context());
+        EXPECT_THAT(desktop.takeTexts(), ElementsAre(QString("„%1“ není platné jméno souboru.").arg(name)));
+        EXPECT_THAT(files().files(scratch.path()), ElementsAre());
+    }
+}
+
 TEST_F(Files, ClearsOldFilesByTheirWholeNames) {
     const QString cut(50, u'x');
     makeFile(scratch / (cut + "-stary.txt"), 31);
