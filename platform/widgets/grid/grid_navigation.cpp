@@ -33,15 +33,19 @@ void Grid::followCursor() {
         revealRow(row);
 }
 
-void Grid::updateList() {
+void Grid::updateList(bool unseenToo) {
     if (rows_->isCurrent(source()))
+        return;
+    // Each read is a pass over the table. A starting form sets its order and filter and ends with a refresh,
+    // and a grid on a page out of sight reads when the page comes into view.
+    if (!unseenToo && (!form().isRunning() || !isVisibleTo(window())))
         return;
     const QScopedValueRollback own(marking_, true);
     rows_->readList(source());
 }
 
 RecordNumber Grid::firstRecord() {
-    updateList();
+    updateList(true);
     return rows_->rowCount() > 0 ? rows_->recordAt(0) : 0;
 }
 
@@ -292,8 +296,11 @@ void Grid::focusInEvent(QFocusEvent* event) {
 
 void Grid::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
-    if (!event->spontaneous())
-        revealRow(currentIndex().row());
+    if (event->spontaneous())
+        return;
+    if (!rows_->isCurrent(source()) && !form().isReleased())
+        runHook([this] { followCursor(); });
+    revealRow(currentIndex().row());
 }
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
