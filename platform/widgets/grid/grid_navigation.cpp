@@ -1,6 +1,8 @@
 // The grid's current cell: how it follows the cursor, and how the user moves it.
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -10,6 +12,12 @@
 #include "platform/widgets/grid/grid_model.h"
 
 namespace dms {
+namespace {
+
+/// A read of a list this long takes a noticeable moment, and the pointer says so.
+constexpr int kRowsOfALongRead = 100'000;
+
+}  // namespace
 
 void Grid::followCursor() {
     const Cursor* cursor = source();
@@ -41,7 +49,15 @@ void Grid::updateList(bool unseenToo) {
     if (!unseenToo && (!form().isRunning() || !isVisibleTo(window())))
         return;
     const QScopedValueRollback own(marking_, true);
-    rows_->readList(source());
+    const Cursor* cursor = source();
+    const bool long_ = cursor && cursor->recordCount() >= kRowsOfALongRead;
+    if (long_)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([long_] {
+        if (long_)
+            QGuiApplication::restoreOverrideCursor();
+    });
+    rows_->readList(cursor);
 }
 
 RecordNumber Grid::firstRecord() {
