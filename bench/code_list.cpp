@@ -13,7 +13,6 @@ using namespace dms;
 namespace {
 
 constexpr int kAccounts = 200'000;
-constexpr int kRounds = 5;
 constexpr int kDigits = 36;
 
 /// Three letters or digits, so that the accounts spread over the whole key.
@@ -33,17 +32,13 @@ void grow(Workshop& host, int accounts) {
 }
 
 double millisecondsToOpen(Workshop& host) {
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        times.push_back(1000 * secondsOf([&] {
-                            const auto form = createForm<frmucty>(host.context());
-                            if (!form || form->session().cursor("sucty").recordCount() < kAccounts)
-                                qFatal("The accounts do not show.");
-                            form->show();
-                            form->grab();
-                        }));
-    }
-    return std::ranges::min(times);
+    return 1000 * secondsOf([&] {
+               const auto form = createForm<frmucty>(host.context());
+               if (!form || form->session().cursor("sucty").recordCount() < kAccounts)
+                   qFatal("The accounts do not show.");
+               form->show();
+               form->grab();
+           });
 }
 
 }  // namespace

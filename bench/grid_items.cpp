@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kItems = 20'000;
 constexpr int kFirstNewId = 10'000;
-constexpr int kRounds = 5;
 
 /// Spread among the sample's numbers, so that the sorted list leaps about the file.
 QString partNumber(int n) {
@@ -31,20 +30,16 @@ void grow(Workshop& host, int items) {
     });
 }
 
-/// From the call to the painted window, the best of a few rounds.
+/// From the call to the painted window.
 double millisecondsToOpen(Workshop& host) {
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        times.push_back(1000 * secondsOf([&] {
-                            const auto form = makeWarehouseGrids(host.context());
-                            const auto* cards = form ? form->findChild<Grid*>("grdKarty") : nullptr;
-                            if (!cards || cards->source()->recordCount() < kItems)
-                                qFatal("The grids do not show the stock items.");
-                            form->show();
-                            form->grab();
-                        }));
-    }
-    return std::ranges::min(times);
+    return 1000 * secondsOf([&] {
+               const auto form = makeWarehouseGrids(host.context());
+               const auto* cards = form ? form->findChild<Grid*>("grdKarty") : nullptr;
+               if (!cards || cards->source()->recordCount() < kItems)
+                   qFatal("The grids do not show the stock items.");
+               form->show();
+               form->grab();
+           });
 }
 
 }  // namespace

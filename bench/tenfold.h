@@ -62,11 +62,12 @@ inline void enlarge(Context& context, const QString& path, int rows,
     transaction.commit();
 }
 
-/// The process's work for its arguments: "grow FOLDER ROWS" or "open FOLDER". A parent without arguments runs
-/// both for `rows` and for ten times as many, and prints "<name>_10x" and "<name>_memory_10x". Returns the
-/// exit code.
+/// The process's work for its arguments: "grow FOLDER ROWS", "open FOLDER" (one opening, then its peak
+/// memory) or "time FOLDER FOLDER" (the best time of several openings on each, taken in turns so that both
+/// meet the same load of the machine). A parent without arguments runs them for `rows` and for ten times as
+/// many, and prints "<name>_10x" and "<name>_memory_10x". Returns the exit code.
 inline int run(const char* name, int rows, const std::function<void(Workshop&, int rows)>& grow,
-               const std::function<double(Workshop&)>& millisecondsToOpen) {
+               const std::function<double(Workshop&)>& millisecondsToOpen, int rounds = 9) {
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == "grow") {
         Site site(arguments[2]);
@@ -76,30 +77,43 @@ inline int run(const char* name, int rows, const std::function<void(Workshop&, i
     }
     if (arguments.size() == 3 && arguments[1] == "open") {
         Site site(arguments[2]);
-        const double milliseconds = millisecondsToOpen(site.host());
-        std::printf("%.3f %.1f\n", milliseconds, peakMebibytes());
+        millisecondsToOpen(site.host());
+        std::printf("%.1f\n", peakMebibytes());
+        return 0;
+    }
+    if (arguments.size() == 4 && arguments[1] == "time") {
+        Site small(arguments[2]);
+        Site large(arguments[3]);
+        std::vector<double> smallTimes;
+        std::vector<double> largeTimes;
+        for (int round = 0; round < rounds; ++round) {
+            smallTimes.push_back(millisecondsToOpen(small.host()));
+            largeTimes.push_back(millisecondsToOpen(large.host()));
+        }
+        std::printf("%.3f %.3f\n", std::ranges::min(smallTimes), std::ranges::min(largeTimes));
         return 0;
     }
 
-    const auto costAt = [&](int size) {
-        const QTemporaryDir scratch;
-        const auto child = [&](const QStringList& work) {
-            QProcess process;
-            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            process.start(QCoreApplication::applicationFilePath(), work);
-            if (!process.waitForFinished(-1) || process.exitCode() != 0)
-                qFatal("%s %s failed", name, qUtf8Printable(work.join(' ')));
-            return QString::fromLatin1(process.readAllStandardOutput()).split(' ');
-        };
-        child({"grow", scratch.path(), QString::number(size)});
-        const QStringList figures = child({"open", scratch.path()});
-        return Cost{figures.value(0).toDouble(), figures.value(1).toDouble()};
+    const auto child = [&](const QStringList& work) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), work);
+        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0)
+            qFatal("%s %s failed", name, qUtf8Printable(work.join(' ')));
+        return QString::fromLatin1(process.readAllStandardOutput()).simplified().split(' ');
     };
-    const Cost small = costAt(rows);
-    const Cost large = costAt(10 * rows);
-    std::printf("%s_ms %.0f\n%s_peak_mib %.0f\n%s_10x %.2f\n%s_memory_10x %.2f\n", name, large.milliseconds,
-                name, large.peakMebibytes, name, large.milliseconds / small.milliseconds, name,
-                large.peakMebibytes / small.peakMebibytes);
+    const QTemporaryDir small;
+    const QTemporaryDir large;
+    child({"grow", small.path(), QString::number(rows)});
+    child({"grow", large.path(), QString::number(10 * rows)});
+    const double smallPeak = child({"open", small.path()}).value(0).toDouble();
+    const double largePeak = child({"open", large.path()}).value(0).toDouble();
+    const QStringList times = child({"time", small.path(), large.path()});
+    const double smallTime = times.value(0).toDouble();
+    const double largeTime = times.value(1).toDouble();
+    std::printf("%s_ms %.0f\n%s_peak_mib %.0f\n%s_10x %.2f\n%s_memory_10x %.2f\n", name, largeTime, name,
+                largePeak, name, largeTime / smallTime, name, largePeak / smallPeak);
     return 0;
 }
 
