@@ -21,7 +21,7 @@ QString code(int n) {
 }
 
 void grow(Workshop& host, int accounts) {
-    tenfold::enlarge(host.context(), "sklady\\sucty", accounts, [](int n) {
+    enlarge(host.context(), "sklady\\sucty", accounts, [](int n) {
         const int spread = static_cast<int>(qint64{n} * 7919 % 40'000'000);
         return Record{{"sklad_id", sample::kMainWarehouse},
                       {"sucet", code(spread / (kDigits * kDigits * kDigits))},

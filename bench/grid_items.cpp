@@ -22,7 +22,7 @@ QString partNumber(int n) {
 }
 
 void grow(Workshop& host, int items) {
-    tenfold::enlarge(host.context(), "sklady\\sklad", items, [](int n) {
+    enlarge(host.context(), "sklady\\sklad", items, [](int n) {
         return Record{{"poloz_id", kFirstNewId + n},
                       {"sklad_id", sample::kMainWarehouse},
                       {"sjkpov", partNumber(n)},

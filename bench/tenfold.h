@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <functional>
 
+#include "bench/enlarge.h"
 #include "bench/measure.h"
 #include "host/workshop/sample_data/install.h"
 #include "host/workshop/workshop.h"
-#include "platform/tables/transaction.h"
 #include "platform/widgets/desktop/qt_desktop.h"
 #include "platform/widgets/desktop/system_clock.h"
 
@@ -43,24 +43,6 @@ private:
     QtDesktop desktop_;
     std::optional<Workshop> host_;
 };
-
-/// Adds copies of the table's first row up to `rows` rows, each with the changes for its number.
-inline void enlarge(Context& context, const QString& path, int rows,
-                    const std::function<Record(int)>& changes) {
-    DataSession session(context.session.engine());
-    Cursor& table = session.open(context.dataPath(path), {.exclusive = true});
-    std::vector<Value> values;
-    for (const auto& [name, value] : table.record())
-        values.push_back(value);
-
-    Transaction transaction(session, Transaction::Kind::Bulk);
-    for (int n = table.recordCount(); n < rows; ++n) {
-        for (const auto& [name, value] : changes(n))
-            values[table.structure().indexOf(name)] = value;
-        table.insertRow(values);
-    }
-    transaction.commit();
-}
 
 /// The process's work for its arguments: "grow FOLDER ROWS", "open FOLDER" (one opening, then its peak
 /// memory) or "time FOLDER FOLDER" (the best time of several openings on each, taken in turns so that both
