@@ -37,7 +37,7 @@ void frmformatin::createMembers() {
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(pages_, 1);
     layout->addLayout(createButtons());
-    cntPrubeh = new ImportProgressPanel(this);
+    cntPrubeh = new ImportProgressPanel(this, cmdStorno);
     resize(QSize(1000, 560).expandedTo(minimumSizeHint()));
 }
 
@@ -62,13 +62,14 @@ QLayout* frmformatin::createButtons() {
     cmdPrevod->onClick = [this] {
         if (transfer()) {
             lnReturn = 1;
-            announceEnd();
+            announceEnd(loadNotes(true));
         }
     };
 
     auto* close = new ccmdobecny(this, "cmdStorno", "close", "KVU59");
     close->onClick = [this] { hide(); };
     setCancelButton(close);
+    cmdStorno = close;
 
     auto* column = new QVBoxLayout;
     column->addSpacing(pages_->tabBar()->sizeHint().height());
@@ -84,6 +85,22 @@ bool frmformatin::Init() {
     return true;
 }
 
+bool frmformatin::QueryUnload() {
+    return !cntPrubeh->isRunning();
+}
+
+void frmformatin::handleError(const Error& error) {
+    context().report(error);
+}
+
+void frmformatin::as(const std::function<void()>& work, std::source_location where) {
+    try {
+        work();
+    } catch (const Error& error) {
+        throw Error(error.number(), error.text(), error.subject(), where);
+    }
+}
+
 void frmformatin::refresh() {
     Form::refresh();
     if (isReleased())
@@ -96,6 +113,8 @@ void frmformatin::refresh() {
 
 void frmformatin::chooseKind(ImportKind::Id id) {
     loadedFile_.reset();
+    withoutKey_ = settledWithoutKey_ = 0;
+    trialOf_.reset();
     desk_->crea_curs(id);
     source_->followKind();
     Cgrid->bind(desk_->kind());
@@ -105,28 +124,63 @@ void frmformatin::chooseKind(ImportKind::Id id) {
 void frmformatin::askAndLoad() {
     const Answer answer = ask(
         QStringList{text("KVU10098"), "", text("KVU10099"), text("KVU10100"), text("KVU10101")}.join(u'\n'));
-    if (answer != Answer::Yes && answer != Answer::No)
-        return;
-    showLoad([&] {
-        desk_->loadTable(answer == Answer::No, *cntPrubeh);
-        loadedFile_ = desk_->sources.sourcePath(desk_->kind());
-    });
-    announceEnd();
+    if (answer == Answer::Yes || answer == Answer::No) {
+        const bool test = answer == Answer::No;
+        switch (desk_->kind().id) {
+            case ImportKind::kStockCards:
+                lr_sk0(test);
+                break;
+            case ImportKind::kCustomers:
+                lr_zk0(test);
+                break;
+            case ImportKind::kVehicles:
+                lr_vz0(test);
+                break;
+            case ImportKind::kPriceList:
+                lr_ce0(test);
+                break;
+            case ImportKind::kPositions:
+                break;
+        }
+    }
+    announceEnd(answer == Answer::Yes || answer == Answer::No ? loadNotes(false) : QStringList());
+}
+
+void frmformatin::lr_sk0(bool test) {
+    as([&] { showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+}
+
+void frmformatin::lr_zk0(bool test) {
+    as([&] { showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+}
+
+void frmformatin::lr_vz0(bool test) {
+    as([&] { showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+}
+
+void frmformatin::lr_ce0(bool test) {
+    as([&] { showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
 }
 
 void frmformatin::loadrow(bool test) {
     if (desk_->kind().id != ImportKind::kStockCards)
         chooseKind(ImportKind::kStockCards);
-    showLoad([&] {
-        if (desk_->loadWorkbook(test, *cntPrubeh))
-            loadedFile_ = desk_->sources.sourcePath(desk_->kind());
-        else
-            refuse(text("KVU439"));
+    guarded([&] {
+        as([&] {
+            showLoad(test, [&] {
+                std::optional<LoadCount> count = desk_->loadWorkbook(test, *cntPrubeh);
+                if (!count)
+                    refuse(text("KVU439"));
+                return count;
+            });
+        });
     });
 }
 
-void frmformatin::showLoad(const std::function<void()>& load) {
+void frmformatin::showLoad(bool test, const std::function<std::optional<LoadCount>()>& load) {
     loadedFile_.reset();  // half a load must never replace a register
+    trialOf_.reset();
+    withoutKey_ = settledWithoutKey_;
     const auto showRows = qScopeGuard([this] {
         guarded([this] {
             Cgrid->showFromTop();
@@ -135,8 +189,24 @@ void frmformatin::showLoad(const std::function<void()>& load) {
             refresh();
         });
     });
-    cntPrubeh->during(load);
+    std::optional<LoadCount> count;
+    const bool whole = cntPrubeh->during(
+        "Přerušit načítání? Načtené řádky zůstanou k prohlédnutí, ale převést je "
+        "nebude možné, dokud soubor nenačtete celý.",
+        [&] { count = load(); });
+    if (!whole) {
+        context().desktop.show({"Načítání bylo přerušeno.", text("KVU75"), Icon::Information});
+        return;
+    }
     pages_->setActivePage(kDataTab);  // a load that has ended shows also that it found nothing
+    if (!count)
+        return;
+    loadedFile_ = desk_->sources.sourcePath(desk_->kind());
+    withoutKey_ += count->withoutKey;
+    if (!test)
+        settledWithoutKey_ = withoutKey_;
+    else if (!count->complete)
+        trialOf_ = count->inSource;
 }
 
 bool frmformatin::transfer() {
@@ -157,7 +227,7 @@ bool frmformatin::transfer() {
 
 bool frmformatin::sk0() {
     lnReturn = 0;
-    if (ask(text("KVU10095")) != Answer::Yes)
+    if (askTransfer(text("KVU10095")) != Answer::Yes)
         return false;
     const Value warehouse = source_->cmbSkl->value();
     if (warehouse.isNull()) {
@@ -166,39 +236,67 @@ bool frmformatin::sk0() {
         source_->cmbSkl->setFocus();
         return false;
     }
-    cntPrubeh->during([&] {
-        transferStockCards({context(), desk_->rows(), *cntPrubeh}, warehouse.number().toInt(),
-                           source_->targetRows());
+    bool done = false;
+    as([&] {
+        done = runTransfer([&] {
+            transferStockCards({context(), desk_->rows(), *cntPrubeh}, warehouse.number().toInt(),
+                               source_->targetRows());
+        });
     });
-    return true;
+    return done;
 }
 
 bool frmformatin::zk0() {
-    if (ask(text("KVU10104")) != Answer::Yes)
+    if (askTransfer(text("KVU10104")) != Answer::Yes)
         return false;
-    cntPrubeh->during([&] { transferCustomers({context(), desk_->rows(), *cntPrubeh}); });
-    return true;
+    bool done = false;
+    as([&] { done = runTransfer([&] { transferCustomers({context(), desk_->rows(), *cntPrubeh}); }); });
+    return done;
 }
 
 bool frmformatin::vz0() {
-    if (ask(text("KVU10105")) != Answer::Yes)
+    if (askTransfer(text("KVU10105")) != Answer::Yes)
         return false;
-    cntPrubeh->during([&] { transferVehicles({context(), desk_->rows(), *cntPrubeh}); });
-    return true;
+    bool done = false;
+    as([&] { done = runTransfer([&] { transferVehicles({context(), desk_->rows(), *cntPrubeh}); }); });
+    return done;
 }
 
 bool frmformatin::ce0() {
-    if (ask(text("KVU10106")) != Answer::Yes)
+    if (askTransfer(text("KVU10106")) != Answer::Yes)
         return false;
     const QString name = source_->targetPriceList();
-    cntPrubeh->during([&] {
-        transferPriceList({context(), desk_->rows(), *cntPrubeh}, name, source_->targetRows());
+    bool done = false;
+    as([&] {
+        done = runTransfer([&] {
+            transferPriceList({context(), desk_->rows(), *cntPrubeh}, name, source_->targetRows());
+        });
     });
-    return true;
+    return done;
+}
+
+bool frmformatin::runTransfer(const std::function<void()>& work) {
+    if (cntPrubeh->during("Přerušit převod? Cílové tabulky zůstanou, jak byly před ním.", work))
+        return true;
+    context().desktop.show(
+        {"Převod byl přerušen; žádná data nebyla změněna.", text("KVU75"), Icon::Information});
+    return false;
 }
 
 Answer frmformatin::ask(const QString& question) {
     return context().desktop.show({question, text("KVU57"), Icon::Question, Buttons::YesNoCancel});
+}
+
+Answer frmformatin::askTransfer(const QString& question) {
+    QString text = question;
+    if (trialOf_) {
+        const int rows = static_cast<int>(desk_->rows().recordNumbers().size());
+        text += "\n\nPozor: načtena je jen zkouška. Převede se pouze " + QString::number(rows) +
+                (*trialOf_ > 0 ? QString(" řádků; soubor má %1 záznamů.").arg(*trialOf_)
+                               : QString(" řádků zkušebního načtení.")) +
+                " Celý soubor převedete, až jej načtete tlačítkem Načíst a odpovědí Ano.";
+    }
+    return context().desktop.show({text, this->text("KVU57"), Icon::Question, Buttons::YesNoCancel});
 }
 
 void frmformatin::refuse(const QString& reason) {
@@ -206,8 +304,23 @@ void frmformatin::refuse(const QString& reason) {
     context().desktop.show({reason, text("KVU54"), Icon::Information});
 }
 
-void frmformatin::announceEnd() {
-    context().desktop.show({text("KVU10102"), text("KVU75"), Icon::Information});
+void frmformatin::announceEnd(const QStringList& notes) {
+    context().desktop.show(
+        {(QStringList(text("KVU10102")) + notes).join("\n\n"), text("KVU75"), Icon::Information});
+}
+
+QStringList frmformatin::loadNotes(bool transferred) const {
+    QStringList notes;
+    if (transferred && trialOf_)
+        notes << "Převedeny byly jen řádky zkušebního načtení.";
+    if (withoutKey_ > 0) {
+        const QString field = desk_->kind().keyField;
+        const auto caption = std::ranges::find(desk_->kind().fields, field, &ImportField::name);
+        notes << QString("Vynecháno záznamů zdroje bez položky „%1“: %2.")
+                     .arg(caption == desk_->kind().fields.end() ? field : caption->caption.trimmed())
+                     .arg(withoutKey_);
+    }
+    return notes;
 }
 
 }  // namespace dms

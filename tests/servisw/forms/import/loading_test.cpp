@@ -67,7 +67,7 @@ TEST_F(ImportLoading, TheDosSourceReadsUnmarkedTablesInItsCodePage) {
     writeSource("c.dbf", "nazev C(20)", "[('Žluťoučký',)]");
     files().open(foreign / "c.dbf", {.write = true})->write(29, QByteArray(1, '\0'));
     desk.sources.choose(1);
-    useSource(ImportKind::kPriceList, "c.dbf", {{"snazev", "nazev"}});
+    useSource(ImportKind::kPriceList, "c.dbf", {{"snazev", "nazev"}, {"sjkpov", "nazev"}});
     desk.loadTable(false, progress);
     EXPECT_THAT(loaded("snazev"), ElementsAre("Žluťoučký"));
 }
