@@ -56,13 +56,10 @@ bool MappedRows::append(int sourceRow, const std::function<Value(const Column&)>
         batch_.emplace(rows_.session(), Transaction::Kind::Bulk);
     rows_.insertRow(values_);
     ++count_.loaded;
-    if (++inBatch_ == kBatchRows)
-        finish();
     return true;
 }
 
 void MappedRows::finish() {
-    inBatch_ = 0;
     if (batch_) {
         Transaction& batch = *batch_;
         const auto ended = qScopeGuard([this] { batch_.reset(); });

@@ -29,9 +29,9 @@ struct LoadCount {
     bool complete = true;
 };
 
-/// Builds the rows of an import cursor by the open mapping, whatever the source is. The rows are written in
-/// batches, each a bulk write of its own, so that the memory stays the same for any number of them; a batch
-/// that a fault cuts short keeps the rows before the fault.
+/// Builds the rows of an import cursor by the open mapping, whatever the source is. The rows go straight into
+/// the cursor's file in one bulk write, so that the memory stays the same for any number of them; a load that
+/// a fault cuts short keeps the rows before the fault.
 class MappedRows {
 public:
     /// A mapping row that names a column.
@@ -46,7 +46,7 @@ public:
     using TargetOf = std::function<const Structure&(const ImportField&)>;
 
     MappedRows(const Context& context, const LoadRequest& request, const TargetOf& targetOf);
-    /// Writes the rows of the last batch.
+    /// Writes the rows, as finish() does.
     ~MappedRows();
     MappedRows(const MappedRows&) = delete;
     MappedRows& operator=(const MappedRows&) = delete;
@@ -55,20 +55,17 @@ public:
     /// Appends one row with the values that `read` takes from the source; false when the row lacks its key
     /// and was passed over. A failure names the file, `sourceRow` and the column.
     bool append(int sourceRow, const std::function<Value(const Column&)>& read);
-    /// Writes the rows of the last batch.
+    /// Ends the bulk write; rows appended later begin another.
     void finish();
     const LoadCount& count() const { return count_; }
 
 private:
-    static constexpr int kBatchRows = 20'000;
-
     Cursor& rows_;
     QString path_;
     std::vector<Column> columns_;
     std::vector<Value> values_;
     std::optional<int> key_;  ///< its place among the values
     std::optional<Transaction> batch_;
-    int inBatch_ = 0;
     LoadCount count_;
 };
 
