@@ -1,6 +1,7 @@
 #include "servisw/forms/import/window/frmformatin.h"
 
 #include <QBoxLayout>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QTabBar>
 
@@ -13,6 +14,10 @@
 
 namespace dms {
 namespace {
+
+QString counted(int number) {
+    return QLocale(QLocale::Czech).toString(number);
+}
 
 template <class Content, class... Arguments>
 Content* fill(Page& page, Arguments&... arguments) {
@@ -124,42 +129,53 @@ void frmformatin::chooseKind(ImportKind::Id id) {
 void frmformatin::askAndLoad() {
     const Answer answer = ask(
         QStringList{text("KVU10098"), "", text("KVU10099"), text("KVU10100"), text("KVU10101")}.join(u'\n'));
-    if (answer == Answer::Yes || answer == Answer::No) {
+    const bool loads = answer == Answer::Yes || answer == Answer::No;
+    bool whole = true;
+    if (loads) {
         const bool test = answer == Answer::No;
         switch (desk_->kind().id) {
             case ImportKind::kStockCards:
-                lr_sk0(test);
+                whole = lr_sk0(test);
                 break;
             case ImportKind::kCustomers:
-                lr_zk0(test);
+                whole = lr_zk0(test);
                 break;
             case ImportKind::kVehicles:
-                lr_vz0(test);
+                whole = lr_vz0(test);
                 break;
             case ImportKind::kPriceList:
-                lr_ce0(test);
+                whole = lr_ce0(test);
                 break;
             case ImportKind::kPositions:
                 break;
         }
     }
-    announceEnd(answer == Answer::Yes || answer == Answer::No ? loadNotes(false) : QStringList());
+    if (whole)
+        announceEnd(loads ? loadNotes(false) : QStringList());
 }
 
-void frmformatin::lr_sk0(bool test) {
-    as([&] { showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+bool frmformatin::lr_sk0(bool test) {
+    bool whole = false;
+    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+    return whole;
 }
 
-void frmformatin::lr_zk0(bool test) {
-    as([&] { showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+bool frmformatin::lr_zk0(bool test) {
+    bool whole = false;
+    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+    return whole;
 }
 
-void frmformatin::lr_vz0(bool test) {
-    as([&] { showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+bool frmformatin::lr_vz0(bool test) {
+    bool whole = false;
+    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+    return whole;
 }
 
-void frmformatin::lr_ce0(bool test) {
-    as([&] { showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+bool frmformatin::lr_ce0(bool test) {
+    bool whole = false;
+    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+    return whole;
 }
 
 void frmformatin::loadrow(bool test) {
@@ -177,7 +193,7 @@ void frmformatin::loadrow(bool test) {
     });
 }
 
-void frmformatin::showLoad(bool test, const std::function<std::optional<LoadCount>()>& load) {
+bool frmformatin::showLoad(bool test, const std::function<std::optional<LoadCount>()>& load) {
     loadedFile_.reset();  // half a load must never replace a register
     trialOf_.reset();
     withoutKey_ = settledWithoutKey_;
@@ -191,22 +207,24 @@ void frmformatin::showLoad(bool test, const std::function<std::optional<LoadCoun
     });
     std::optional<LoadCount> count;
     const bool whole = cntPrubeh->during(
-        "Přerušit načítání? Načtené řádky zůstanou k prohlédnutí, ale převést je "
-        "nebude možné, dokud soubor nenačtete celý.",
+        "Přerušit načítání?\n\nŘádky načtené dosud zůstanou k prohlédnutí, ale "
+        "převést je půjde až po úplném načtení.",
         [&] { count = load(); });
     if (!whole) {
-        context().desktop.show({"Načítání bylo přerušeno.", text("KVU75"), Icon::Information});
-        return;
+        context().desktop.show({"Načítání bylo přerušeno. Převést načtené řádky půjde až po úplném načtení.",
+                                text("KVU75"), Icon::Information});
+        return false;
     }
     pages_->setActivePage(kDataTab);  // a load that has ended shows also that it found nothing
     if (!count)
-        return;
+        return true;
     loadedFile_ = desk_->sources.sourcePath(desk_->kind());
     withoutKey_ += count->withoutKey;
     if (!test)
         settledWithoutKey_ = withoutKey_;
     else if (!count->complete)
         trialOf_ = count->inSource;
+    return true;
 }
 
 bool frmformatin::transfer() {
@@ -290,9 +308,8 @@ Answer frmformatin::ask(const QString& question) {
 Answer frmformatin::askTransfer(const QString& question) {
     QString text = question;
     if (trialOf_) {
-        const int rows = static_cast<int>(desk_->rows().recordNumbers().size());
-        text += "\n\nPozor: načtena je jen zkouška. Převede se pouze " + QString::number(rows) +
-                (*trialOf_ > 0 ? QString(" řádků; soubor má %1 záznamů.").arg(*trialOf_)
+        text += "\n\nPozor: načtena je jen zkouška. Převede se pouze " + counted(trialRows()) +
+                (*trialOf_ > 0 ? QString(" řádků; soubor má %1 záznamů.").arg(counted(*trialOf_))
                                : QString(" řádků zkušebního načtení.")) +
                 " Celý soubor převedete, až jej načtete tlačítkem Načíst a odpovědí Ano.";
     }
@@ -312,15 +329,19 @@ void frmformatin::announceEnd(const QStringList& notes) {
 QStringList frmformatin::loadNotes(bool transferred) const {
     QStringList notes;
     if (transferred && trialOf_)
-        notes << "Převedeny byly jen řádky zkušebního načtení.";
+        notes << QString("Převedeno bylo jen %1 řádků zkušebního načtení.").arg(counted(trialRows()));
     if (withoutKey_ > 0) {
         const QString field = desk_->kind().keyField;
         const auto caption = std::ranges::find(desk_->kind().fields, field, &ImportField::name);
         notes << QString("Vynecháno záznamů zdroje bez položky „%1“: %2.")
                      .arg(caption == desk_->kind().fields.end() ? field : caption->caption.trimmed())
-                     .arg(withoutKey_);
+                     .arg(counted(withoutKey_));
     }
     return notes;
+}
+
+int frmformatin::trialRows() const {
+    return static_cast<int>(desk_->rows().recordNumbers().size());  // those not struck out
 }
 
 }  // namespace dms

@@ -24,11 +24,12 @@ public:
     /// host: no control calls it.
     void loadrow(bool test);
 
-    // The loaders of stock cards, customers, vehicles and a price list from a source table.
-    void lr_sk0(bool test);
-    void lr_zk0(bool test);
-    void lr_vz0(bool test);
-    void lr_ce0(bool test);
+    // The loaders of stock cards, customers, vehicles and a price list from a source table. False when the
+    // user stopped the load.
+    bool lr_sk0(bool test);
+    bool lr_zk0(bool test);
+    bool lr_vz0(bool test);
+    bool lr_ce0(bool test);
 
     void refresh() override;
 
@@ -49,7 +50,7 @@ private:
 
     void askAndLoad();
     /// Runs a load under the progress panel and shows its rows, also those of one that throws or is stopped.
-    void showLoad(bool test, const std::function<std::optional<LoadCount>()>& load);
+    bool showLoad(bool test, const std::function<std::optional<LoadCount>()>& load);
     /// Gives what `work` throws the place of the caller, a procedure of the form.
     void as(const std::function<void()>& work, std::source_location where = std::source_location::current());
     /// Under the progress panel; false when the user stopped it, which a message then confirms.
@@ -72,6 +73,7 @@ private:
     void announceEnd(const QStringList& notes = {});
     /// What the closing box tells of the loaded rows.
     QStringList loadNotes(bool transferred) const;
+    int trialRows() const;
 
     std::optional<ImportDesk> desk_;
     /// The source file of the last load that succeeded, for as long as the file box still names it.

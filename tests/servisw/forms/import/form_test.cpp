@@ -138,7 +138,7 @@ TEST_F(ImportForm, ATrialTransfersOnlyItsRowsAndSaysSoAndKeylessRecordsAreCounte
     desktop.answers = {Answer::Yes};
     click(*form, "cmdPrevod");
     ASSERT_EQ(closingBox(), std::optional(context().text("KVU10102") + "\n\n" +
-                                          "Převedeny byly jen řádky zkušebního načtení.\n\n" +
+                                          "Převedeno bylo jen 100 řádků zkušebního načtení.\n\n" +
                                           "Vynecháno záznamů zdroje bez položky „Název firmy“: 2."));
     EXPECT_THAT(shown.first(), Mentions("Převede se pouze 100 řádků; soubor má 151 záznamů."))
         << "the question says it before the register is emptied";
@@ -174,7 +174,8 @@ TEST_F(ImportForm, EscapeOrCloseDuringARunAsksAndStopsItLeavingTheTargetsAsTheyW
     desktop.answers = {Answer::Yes, Answer::Yes};
     duringRun([&] { form->close(); });
     click(*form, "cmdLoad");
-    EXPECT_THAT(desktop.takeTexts(), Contains("Načítání bylo přerušeno."));
+    ASSERT_FALSE(closingBox()) << "a stopped load is not done";
+    EXPECT_THAT(shown, Contains(Mentions("Načítání bylo přerušeno.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(enabled("cmdPrevod"));
 }
