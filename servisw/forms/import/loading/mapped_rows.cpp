@@ -6,10 +6,23 @@
 #include "servisw/forms/import/sources/mapping.h"
 
 namespace dms {
+namespace {
+
+/// Under the data root when the file lies there, else as the user named it.
+QString shownPath(const Context& context, const QString& path) {
+    if (!context.goQV)
+        return path;
+    const QString root = context.files().resolve(context.goQV->cfn_dataroot) + u'/';
+    const QString file = context.files().resolve(path);
+    return file.startsWith(root, Qt::CaseInsensitive) ? QString(file.mid(root.size())).replace(u'/', u'\\')
+                                                      : path;
+}
+
+}  // namespace
 
 MappedRows::MappedRows(const Context& context, const LoadRequest& request, const TargetOf& targetOf)
     : rows_(context.session.cursor(request.kind.cursorName())),
-      path_(request.path),  // as the user named it
+      path_(shownPath(context, request.path)),
       key_(rows_.structure().find(request.kind.keyField)) {
     const Structure& imported = rows_.structure();
     for (const Field& field : imported)

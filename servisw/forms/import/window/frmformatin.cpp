@@ -95,7 +95,8 @@ bool frmformatin::QueryUnload() {
 }
 
 void frmformatin::handleError(const Error& error) {
-    context().report(error);
+    // A procedure of the form names the form already.
+    context().report(error, error.procedure().startsWith("frmformatin::") ? QString() : objectName());
 }
 
 void frmformatin::as(const std::function<void()>& work, std::source_location where) {

@@ -196,7 +196,10 @@ TEST_F(ImportForm, AChangedFileOrAFailedLoadDisablesTransfer) {
     clickCell(member<Grid>(*form, "togrid"), 9, 2);
     typeText("=1/stav");
     EXPECT_FALSE(endsWell("cmdLoad", Answer::Yes));
-    EXPECT_THAT(takeErrors(), SizeIs(1));
+    const std::vector<Error> errors = takeErrors();
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_EQ(errors[0].procedure(), "frmformatin::lr_sk0") << "the form's procedure, not the inner code";
+    EXPECT_THAT(errors[0].text().toStdString(), HasSubstr("Soubor import\\ukazka\\karty.dbf, řádek 6"));
     EXPECT_EQ(rowCount(loadedRows()), 7 + 7 + 5) << "two full loads, and the rows before the fault";
     EXPECT_FALSE(enabled("cmdPrevod"));
 }
