@@ -3,7 +3,6 @@
 #include <QRandomGenerator>
 
 #include "platform/os/paths.h"
-
 #include "servisw/forms/import/loading/spreadsheet_loader.h"
 #include "servisw/forms/import/loading/table_loader.h"
 #include "servisw/forms/import/sources/mapping.h"
@@ -19,9 +18,27 @@ const Context& withImportSettings(const Context& context) {
     return context;
 }
 
+QString rowsFolderOf(const Context& context) {
+    return context.goQV ? context.goQV->cfl_temproot : joinPath(context.userFolder(), "temp");
+}
+
+/// The rows of desks that a kill cut short. A table that another desk still has open is left to it.
+void removeLeftRows(const Context& context) {
+    const QString folder = rowsFolderOf(context);
+    if (!context.files().isFolder(folder))
+        return;
+    for (const QString& name : context.files().files(folder, "imp????????_??_tmp.dbf")) {
+        try {
+            removeTable(context.files(), joinPath(folder, name));
+        } catch (const Error&) {
+            continue;  // in use
+        }
+    }
+}
+
 /// A name of its own for each desk, as several may work in one temporary folder.
 QString rowsFileOf(const Context& context, const ImportKind& kind) {
-    const QString folder = context.goQV ? context.goQV->cfl_temproot : joinPath(context.userFolder(), "temp");
+    const QString folder = rowsFolderOf(context);
     context.files().makeFolder(folder);
     for (;;) {
         const QString path =
@@ -35,7 +52,9 @@ QString rowsFileOf(const Context& context, const ImportKind& kind) {
 
 }  // namespace
 
-ImportDesk::ImportDesk(Context& context) : sources(withImportSettings(context)), context_(context) {}
+ImportDesk::ImportDesk(Context& context) : sources(withImportSettings(context)), context_(context) {
+    removeLeftRows(context);
+}
 
 ImportDesk::~ImportDesk() {
     try {
