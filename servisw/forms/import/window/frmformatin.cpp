@@ -50,7 +50,9 @@ void frmformatin::createPages() {
     pages_ = new PageFrame(this, "pgfImport");
     source_ = fill<ImportSourcePanel>(pages_->addPage(text("KVU399")), *desk_);
     source_->onKindChosen = [this](ImportKind::Id id) { chooseKind(id); };
-    fill<ImportSettingsPanel>(pages_->addPage(text("KVU414")), desk_->sources);
+    auto* settings = fill<ImportSettingsPanel>(pages_->addPage(text("KVU414")), desk_->sources);
+    settings->onRunScript = [this, settings] { cmdAction(*settings); };
+    settings->onEditScript = [this, settings] { cmdEdit(*settings); };
     Cgrid = fill<ImportedRowsGrid>(pages_->addPage(text("KVU413")));
 
     pages_->page(kSettingsTab).onActivate = [this] { session().select(SourceDefinitions::kAlias); };
@@ -107,6 +109,18 @@ void frmformatin::as(const std::function<void()>& work, std::source_location whe
     }
 }
 
+void frmformatin::crea_curs(ImportKind::Id id) {
+    as([&] { desk_->crea_curs(id); });
+}
+
+void frmformatin::cmdAction(ImportSettingsPanel& settings) {
+    as([&] { settings.runScript(); });
+}
+
+void frmformatin::cmdEdit(ImportSettingsPanel& settings) {
+    as([&] { settings.editScript(); });
+}
+
 void frmformatin::refresh() {
     Form::refresh();
     if (isReleased())
@@ -121,7 +135,7 @@ void frmformatin::chooseKind(ImportKind::Id id) {
     loadedFile_.reset();
     withoutKey_ = settledWithoutKey_ = 0;
     trialOf_.reset();
-    desk_->crea_curs(id);
+    crea_curs(id);
     source_->followKind();
     Cgrid->bind(desk_->kind());
     refresh();

@@ -7,6 +7,7 @@
 namespace dms {
 
 class ImportProgressPanel;
+class ImportSettingsPanel;
 class ImportSourcePanel;
 class ImportedRowsGrid;
 
@@ -47,6 +48,11 @@ private:
     void createPages();
     QLayout* createButtons();
     void chooseKind(ImportKind::Id id);
+    /// The kind's import cursor and mapping.
+    void crea_curs(ImportKind::Id id);
+    // The buttons of the conversion script on the settings tab.
+    void cmdAction(ImportSettingsPanel& settings);
+    void cmdEdit(ImportSettingsPanel& settings);
 
     void askAndLoad();
     /// Runs a load under the progress panel and shows its rows, also those of one that throws or is stopped.

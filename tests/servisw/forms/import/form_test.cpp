@@ -225,6 +225,22 @@ TEST_F(ImportForm, AnEditedScriptChangesTheSettings) {
     EXPECT_EQ(rowCount(loadedRows()), 2);
 }
 
+TEST_F(ImportForm, AScriptThatTakesMemoryWithoutEndIsStoppedInTheFormsName) {
+    showTab(2);
+    {
+        const WhenShown editor("frmSkript", [](Form& window) {
+            enterText(window, "edtSkript", "var s = 'x'; while (true) s = s + s;");
+            click(window, "cmdStorno");
+        });
+        click(*form, "cmdEdit");
+    }
+    click(*form, "cmdAction");
+    const std::vector<Error> errors = takeErrors();
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_EQ(errors[0].procedure(), "frmformatin::cmdAction");
+    EXPECT_EQ(errors[0].text(), "Převodní skript potřeboval víc než 256 MB paměti a byl přerušen.");
+}
+
 TEST_F(ImportForm, TheRegisterOfPriceListsIsEditedInPlaceAndKeepsNoBlankRow) {
     chooseKind("Ceník");
     {
