@@ -99,6 +99,22 @@ void SortingGrid::sortAscending(SortingColumn& column) {
     setorder(column);
 }
 
+void SortingGrid::sortAscending(const QString& tag) {
+    const auto sorts = [&tag](const SortingColumn* column) { return sameName(column->lcOrder, tag); };
+    const std::vector<SortingColumn*> all = columns();
+    if (const auto found = std::ranges::find_if(all, sorts); found != all.end())
+        return sortAscending(**found);
+    Cursor* table = source();
+    if (!table)
+        return;
+    table->setOrder(Order{tag});
+    for (SortingColumn* each : all)
+        each->iorder = SortingColumn::kUnsorted;
+    if (SortMark* mark = oOrderMark())
+        mark->setHeader(nullptr);
+    refresh();
+}
+
 void SortingGrid::grdfindret(QChar key, SortingColumn& column, bool upperCase) {
     const Clock& clock = context().clock;
     if (clock.elapsed() - lnSeconds > kTypingPause)
