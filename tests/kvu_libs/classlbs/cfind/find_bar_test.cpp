@@ -75,8 +75,9 @@ protected:
         pressKey(Qt::Key_Tab);
     }
     void pick(Box which, Comparison comparison) {
-        const WhenShown menu("operators",
-                             [&](QMenu& popup) { choose(popup, promptOf(comparison, context())); });
+        const WhenShown menu("operators", [&](QMenu& popup) {
+            choose(popup, promptOf(comparison, context(), comparedTypeOf(box(which).lcTyp)));
+        });
         click(*box(which).button);
     }
 
