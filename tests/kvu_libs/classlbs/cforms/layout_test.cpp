@@ -80,6 +80,41 @@ TEST_F(Layouts, ABadRowStopsTheReplayAndRemovesOnlyTheUsersLayout) {
     }
 }
 
+TEST_F(Layouts, AValueThatLeavesTheGridUnusableIsRefusedAndNotWrittenBack) {
+    const std::vector<LayoutRow> cases[] = {
+        {width(2, "0")},
+        {width(1, "0"), width(2, "0"), width(3, "0")},
+        {width(2, "7")},
+        {{"ThisForm.togrid.FontSize", "127"}},
+        {{"ThisForm.togrid.FontSize", "2"}},
+        {{"ThisForm.togrid.columns(2).Header1.FontSize", "100"}},
+    };
+    open();
+    const int designedWidth = form->toGrid->column(2).width();
+    const int designedPoints = QFontInfo(form->toGrid->font()).pointSize();
+    form.reset();
+    for (const std::vector<LayoutRow>& bad : cases) {
+        SCOPED_TRACE((bad.front().path + ' ' + bad.front().value).toStdString());
+        file().save(bad);
+        EXPECT_EQ(open().grdload(), Rejected);
+        EXPECT_THAT(desktop.takeTexts(), SizeIs(1));
+        EXPECT_EQ(form->toGrid->column(2).width(), designedWidth);
+        form.reset();
+        for (const LayoutRow& row : bad) {
+            const auto saved = file().read();
+            ASSERT_TRUE(saved);
+            const auto found = std::ranges::find(*saved, row.path, &LayoutRow::path);
+            ASSERT_NE(found, saved->end());
+            EXPECT_NE(found->value, row.value);
+        }
+    }
+    EXPECT_EQ(QFontInfo(open().toGrid->font()).pointSize(), designedPoints);
+
+    // What the user cannot see cannot be too narrow.
+    file().save({width(4, "0"), {"ThisForm.togrid.columns(4).Visible", ".F."}});
+    EXPECT_EQ(open().grdload(), Loaded);
+}
+
 TEST_F(Layouts, AStoredFilterTextIsNeverEvaluated) {
     file().save({{"ThisForm.lacFilter(1)", "cena > 2"}, {"ThisForm.lacFilter(21)", "x"}, width(1, "111")});
     EXPECT_EQ(open().grdload(), Rejected);
