@@ -99,6 +99,8 @@ protected:
     void addBlankColumns(int count, const QString& caption);
     /// Whether a click on a header can change the table's order.
     virtual bool canSort() const { return true; }
+    /// The step of setorder() that sorts and moves the mark, without showing it.
+    void advanceOrder(SortingColumn& column);
     /// Whether grdfindret() uses a character.
     virtual bool isSearchable(QChar key) const { return key.isLetterOrNumber(); }
     /// What a new search text starts with.
