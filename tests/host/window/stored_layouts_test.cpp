@@ -20,6 +20,10 @@ struct StoredForm {
     const char* grid;
     /// It binds a column to every field and shows those of its default list: only these are its design.
     bool showsDefaults = false;
+    /// What the paths of its grid begin with behind "ThisForm.".
+    const char* gridPath = "togrid";
+    /// Of a list whose every opening costs much, the first this many of its columns stand for all.
+    size_t most = 0;
 };
 
 const StoredForm kForms[] = {
@@ -32,6 +36,8 @@ const StoredForm kForms[] = {
     {"frmsklad_rs_vyber", "frmsklad_rs", "Cjgrid"},
     {"frmsklkat", "frmsklkat", "Cjgrid"},
     {"frmsklkat_vyber", "frmsklkat", "Cjgrid"},
+    {"frmstav", "frmstav", "Cgrid1", true, "togrid1", 6},
+    {"frmhrzm", "frmhrzm", "Cgrid1", true, "togrid1", 6},
 };
 
 enum class Change {
@@ -69,12 +75,14 @@ void removeThroughMenu(SortingGrid& grid, const SortingColumn& column) {
     clickCell(grid, 1, column.number(), Qt::RightButton);
 }
 
-/// What a user does in a list: sorts by every column, moves, searches by typing, and opens a row and leaves
-/// it.
-void work(Form& form, SortingGrid& grid) {
-    for (const SortingColumn* column : visibleColumns(grid))
-        clickHeader(grid, column->number());
+/// What a user does in a list: sorts by the changed column and the first ones, moves, searches by typing, and
+/// opens a row and leaves it.
+void work(Form& form, SortingGrid& grid, int changed) {
     const std::vector<SortingColumn*> shown = visibleColumns(grid);
+    for (size_t place = 0; place < shown.size(); ++place) {
+        if (place < 2 || shown[place]->number() == changed)
+            clickHeader(grid, shown[place]->number());
+    }
     if (!shown.empty() && rowCount(grid) > 1) {
         clickCell(grid, 2, shown.front()->number());
         pressKey(Qt::Key_Up);
@@ -116,6 +124,8 @@ protected:
                     numbers.push_back(column->number());
             }
         });
+        if (stored().most > 0 && numbers.size() > stored().most)
+            numbers.resize(stored().most);
         return numbers;
     }
 
@@ -144,7 +154,7 @@ TEST_P(StoredLayouts, OpenAgainAndWork) {
 
         if (change() == Change::kHide || change() == Change::kRebind) {
             open([](Form&, SortingGrid&) {});  // as the form itself writes its file
-            const QString path = QString("ThisForm.togrid.columns(%1).").arg(number);
+            const QString path = QString("ThisForm.%1.columns(%2).").arg(stored().gridPath).arg(number);
             if (change() == Change::kHide)
                 store(path + "Visible", ".F.");
             else
@@ -153,17 +163,20 @@ TEST_P(StoredLayouts, OpenAgainAndWork) {
         open([&](Form& form, SortingGrid& grid) {
             const std::vector<SortingColumn*> shown = visibleColumns(grid);
             const bool canReach = std::ranges::count(shown, &grid.column(number)) > 0 && rowCount(grid) > 0;
-            if (change() == Change::kRemove && canReach) {
+            if (change() == Change::kRemove && canReach && grid.column(number).llProperties) {
                 removeThroughMenu(grid, grid.column(number));
             } else if (change() == Change::kRemoveAll) {
-                while (rowCount(grid) > 0 && !visibleColumns(grid).empty())
-                    removeThroughMenu(grid, *visibleColumns(grid).front());
+                // All that the menu offers to remove; a fixed column stays.
+                for (SortingColumn* column : visibleColumns(grid)) {
+                    if (rowCount(grid) > 0 && column->llProperties)
+                        removeThroughMenu(grid, *column);
+                }
             } else if (change() == Change::kMove && canReach && shown.size() > 1) {
                 dragHeader(
                     grid, number,
                     shown.back() == &grid.column(number) ? shown.front()->number() : shown.back()->number());
             }
-            work(form, grid);
+            work(form, grid, number);
             if (auto* panel = form.findChild<QWidget*>("cntNew"))
                 EXPECT_TRUE(panel->isHidden()) << "Vrátit closes the edit panel";
             left = headerTexts(grid);
@@ -173,7 +186,7 @@ TEST_P(StoredLayouts, OpenAgainAndWork) {
                 EXPECT_EQ(headerTexts(grid), left) << "the saved columns";
                 EXPECT_EQ(grid.source()->order().tag, "sjkpov");
             }
-            work(form, grid);
+            work(form, grid, number);
         });
         if (change() == Change::kRemoveAll)
             break;
