@@ -180,6 +180,26 @@ TEST_F(FindBarTest, FiltersByEachKindOfBox) {
     }
 }
 
+TEST_F(FindBarTest, ABoxOffersTheOperatorsOfItsType) {
+    click(*form->bar->Find_filtr);
+    const auto offered = [&](Box which) {
+        QStringList entries;
+        const WhenShown menu("operators", [&](QMenu& popup) {
+            for (const QAction* entry : popup.actions())
+                entries << entry->text();
+            popup.close();
+        });
+        click(*box(which).button);
+        return entries;
+    };
+    EXPECT_EQ(offered(kName).first(), "Rovná se (text: začíná na) =");
+    for (const Box which : {kPrice, kDay}) {
+        const QStringList entries = offered(which);
+        EXPECT_EQ(entries.first(), "Rovná se =");
+        EXPECT_EQ(entries.filter("text").size(), 0) << entries.join(", ").toStdString();
+    }
+}
+
 TEST_F(FindBarTest, ConditionsOutliveChangesInOtherBoxesAndComeBackWhenRetyped) {
     click(*form->bar->Find_filtr);
     pick(kPrice, Empty);
