@@ -70,8 +70,9 @@ Comparison filtr_obj1::comparison() const {
 void filtr_obj1::followField() {
     const Field* field = chosenField();
     std::vector<Choice> choices;
-    for (const Comparison each : comparisonsFor(field ? field->valueType() : Value::Type::Text))
-        choices.push_back({promptOf(each, context()), codeOf(each)});
+    const Value::Type type = field ? field->valueType() : Value::Type::Text;
+    for (const Comparison each : comparisonsFor(type))
+        choices.push_back({promptOf(each, context(), type), codeOf(each)});
     comparison_->setChoices(choices);
     comparison_->setValue(choices.front().value);
     comparison_->setEnabled(field);

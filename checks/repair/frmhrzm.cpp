@@ -54,8 +54,11 @@ void frmhrzm::designColumns(SortingGrid& grid) {
     tick.setColumnOrder(1);
     grid.lncolfix = 1;
 
-    for (const ListedField& field : loFields)
-        grid.columnBoundTo(QString(kItemView) + '.' + field.name)->readOnly = !field.editable;
+    // A field without a caption gets no column.
+    for (const ListedField& field : loFields) {
+        if (SortingColumn* column = grid.columnBoundTo(QString(kItemView) + '.' + field.name))
+            column->readOnly = !field.editable;
+    }
     for (SortingColumn* column : grid.columns())
         column->onChange = [this] { items_->save(); };
 }

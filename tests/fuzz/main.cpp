@@ -1,7 +1,7 @@
 // libFuzzer's entry points. The command line is: fuzz --READER CORPUS [libFuzzer's options]. The corpus is a
 // folder, which gets the reader's seeds, or a file, which is fed once. Anything else lists the readers.
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include "platform/os/paths.h"
 #include "tests/fuzz/readers.h"
@@ -11,7 +11,7 @@ namespace {
 struct Run {
     Run(int& count, char** arguments) : application(count, arguments), reader(arguments[1] + 2) {}
 
-    QGuiApplication application;
+    QApplication application;
     dms::fuzz::Reader reader;
 };
 

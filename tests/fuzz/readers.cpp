@@ -3,6 +3,7 @@
 #include "platform/reports/definition/report_table.h"
 #include "platform/reports/layout.h"
 #include "platform/values/error.h"
+#include "tests/fuzz/layouts.h"
 #include "tests/fuzz/samples.h"
 
 namespace dms::fuzz {
@@ -95,6 +96,7 @@ const std::map<QString, Reader::Kind>& kinds() {
         {"index", {{"parts.cdx"}, {makeIndexedTable}, useIndex}},
         {"container", {{"shop.dbc", "shop.dct"}, {makeContainer}, useContainer}},
         {"expression", {{kExpressionFile}, {}, useExpression}},
+        {"layout", {{kLayoutTable, kLayoutMemo}, {makeLayouts, makeListLayout}, useLayouts}},
         {"report", {{"list.frx", "list.frt"}, {makeReport, makeLabels}, useReport}}};
     return kKinds;
 }

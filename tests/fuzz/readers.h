@@ -13,7 +13,7 @@ namespace dms::fuzz {
 class Reader {
 public:
     static QStringList names();
-    /// Needs a QGuiApplication. Throws std::out_of_range for an unknown name.
+    /// Needs a QApplication. Throws std::out_of_range for an unknown name.
     explicit Reader(const QString& name);
 
     /// Inputs that it accepts.

@@ -74,7 +74,7 @@ protected:
         designColumns();
         setobjects(*Cpageframe1, ControlState::RightsEditing, false, kWarehouseRights, warehouse);
         grdload();
-        toGrid->sortAscending(*toGrid->columnBoundTo("sklad.sjkpov"));
+        toGrid->sortAscending("sjkpov");  // also when the user has removed the part number's column
         restrictRows([warehouse](const Row& row) { return row.integer("sklad_id") == warehouse; });
         toFind = findBar_;
         toFindKey = {"SKLAD",
@@ -145,12 +145,16 @@ private:
         // A column that the user shows later from the chooser keeps this width: its caption must fit.
         for (SortingColumn* column : toGrid->columns())
             column->setWidth(std::max(column->width(), column->fittingWidth()));
-        for (const QString tag : {"sjkpov", "snazev", "scislo"})
-            toGrid->columnBoundTo("sklad." + tag)->lcOrder = tag;
+        // A field that the table's captions leave out has no column.
+        for (const QString tag : {"sjkpov", "snazev", "scislo"}) {
+            if (SortingColumn* column = toGrid->columnBoundTo("sklad." + tag))
+                column->lcOrder = tag;
+        }
         for (const char* price : {"sklad.scena", "sklad.sncena", "sklad.scena_i"}) {
-            SortingColumn& column = *toGrid->columnBoundTo(price);
-            column.llOption = true;
-            column.lnpp_pos = kPurchasePriceItem;
+            if (SortingColumn* column = toGrid->columnBoundTo(price)) {
+                column->llOption = true;
+                column->lnpp_pos = kPurchasePriceItem;
+            }
         }
         grdproperties(true);
     }

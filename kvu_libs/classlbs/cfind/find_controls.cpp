@@ -21,9 +21,10 @@ void find_cmd::setOperator(Comparison comparison) {
 void find_cmd::Click() {
     QMenu menu(&form());
     menu.setObjectName("operators");
-    const std::vector<Comparison> offered = comparisonsFor(comparedTypeOf(box_.lcTyp));
+    const Value::Type type = comparedTypeOf(box_.lcTyp);
+    const std::vector<Comparison> offered = comparisonsFor(type);
     for (const Comparison comparison : offered)
-        menu.addAction(promptOf(comparison, context()));
+        menu.addAction(promptOf(comparison, context(), type));
     const QPoint corner = underMouse() ? QCursor::pos() : mapToGlobal(rect().bottomLeft());
     if (QAction* chosen = menu.exec(corner))
         bar_.chooseOperator(box_, offered[menu.actions().indexOf(chosen)]);

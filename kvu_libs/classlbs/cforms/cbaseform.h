@@ -211,6 +211,10 @@ private:
     void captionDesignedColumns();
     Cursor& filteredTable() const;
     void applyFilter(bool fromFirstRow);
+    /// The list as a filter of the table. Throws when it cannot be applied.
+    RowPredicate listPredicate(const FilterList& list, Cursor& table);
+    /// Refuses a condition of a layout file that the grid's table cannot take.
+    void checkCondition(const FilterEntry& entry);
     void setRowFilter(Cursor& table, RowPredicate RowFilters::*which, RowPredicate filter);
 
     QHBoxLayout* barRow_ = nullptr;

@@ -68,6 +68,24 @@ Cursor& cbaseform::filteredTable() const {
     return toGrid && toGrid->source() ? *toGrid->source() : currentTable();
 }
 
+RowPredicate cbaseform::listPredicate(const FilterList& list, Cursor& table) {
+    SortingGrid& grid = mainGrid();
+    const ColumnSet& columns = columnsOf(grid);
+    RowPredicate filter = list.predicate(context(), table, sourcesOf(grid),
+                                         [&](const QString& field) { return columns.withholds(field); });
+    if (filter && !table.atEnd())
+        filter(table);  // an expression that is no condition fails here, not while the grid paints
+    return filter;
+}
+
+void cbaseform::checkCondition(const FilterEntry& entry) {
+    if (!toGrid || !toGrid->source())
+        return;
+    FilterList alone;
+    alone.add(entry);
+    listPredicate(alone, *toGrid->source());
+}
+
 void cbaseform::applyFilter(bool fromFirstRow) {
     SortingGrid& grid = mainGrid();
     Cursor& table = filteredTable();
@@ -75,18 +93,13 @@ void cbaseform::applyFilter(bool fromFirstRow) {
     grid.lnMaxFiltr = lacFilter.size();
     // A list that cannot be applied leaves the filter before it in force, and the button removes both.
     guarded([&] {
-        const ColumnSet& columns = columnsOf(grid);
-        RowPredicate filter =
-            lacFilter.predicate(context(), table, sourcesOf(grid),
-                                [&](const QString& field) { return columns.withholds(field); });
-        if (filter && !table.atEnd())
-            filter(table);  // an expression that is no condition fails here, not while the grid paints
-        setRowFilter(table, &RowFilters::list, std::move(filter));
+        setRowFilter(table, &RowFilters::list, listPredicate(lacFilter, table));
         if (fromFirstRow)
             goToFirstRowOf(table, grid);
     });
     if (loFiltrCmb) {
-        loFiltrCmb->llStav = !lcFilter.isEmpty();
+        // What is in force, which is not the list when that could not be applied.
+        loFiltrCmb->llStav = static_cast<bool>(rowFilters_[table.alias()].list);
         loFiltrCmb->setPicture(loFiltrCmb->llStav ? "FILTER_DS.BMP" : "FILTERS.BMP");
         setBackColor(*loFiltrCmb, loFiltrCmb->llStav ? hn_tm : QColor());
     }

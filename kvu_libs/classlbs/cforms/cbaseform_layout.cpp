@@ -37,7 +37,7 @@ LayoutProperties cbaseform::layoutProperties() {
             {"Width", "Visible", "ColumnOrder", "ControlSource", "lcOrder", "Header1.FontName",
              "Header1.FontSize", "Header1.FontBold", "Header1.FontItalic"});
     }
-    lacFilter.addLayoutProperties(properties);
+    lacFilter.addLayoutProperties(properties, [this](const FilterEntry& entry) { checkCondition(entry); });
     return properties;
 }
 

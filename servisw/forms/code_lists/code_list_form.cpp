@@ -53,7 +53,7 @@ bool CodeListForm::Init() {
     showList();
     followCurrentRow();
     fitColumns();
-    Cjgrid->focusColumn(Cjgrid->column(1));
+    focusList();
     return true;
 }
 
@@ -150,8 +150,19 @@ void CodeListForm::showEditBar() {
     setbuttons(*Ccmgedits, isEditable() ? "1,2,3,4,5" : "");
 }
 
+void CodeListForm::focusList() {
+    const std::vector<GridColumn*> columns = Cjgrid->columnsInOrder();
+    const auto shown = std::ranges::find_if(columns, &GridColumn::isVisible);
+    if (shown != columns.end())
+        Cjgrid->focusColumn(**shown);
+    else
+        Cjgrid->setFocus();  // the user has removed every column
+}
+
 void CodeListForm::showColumn(const QString& field, bool shown) {
-    Cjgrid->columnBoundTo(sourceOf(field))->setVisible(shown);
+    // A layout may have given the field's column to another field.
+    if (SortingColumn* column = Cjgrid->columnBoundTo(sourceOf(field)))
+        column->setVisible(shown);
     const Editor& editor = editors_.at(field);
     editor.label->setVisible(shown);
     editor.control->setVisible(shown);
@@ -208,9 +219,9 @@ void CodeListForm::closePanel() {
         return;
     list().unlockAll();
     setobjects(*this, ControlState::Restore);
-    Cjgrid->focusColumn(Cjgrid->column(1));
     cntNew_->hide();
     enableSaveAndRevert(false);
+    focusList();
 }
 
 bool CodeListForm::recsave(bool llAll, QWidget* loObj) {

@@ -79,7 +79,7 @@ protected:
     bool goToFirstOf(const std::vector<RecordNumber>& rows);
     /// Shows the edit bar, or hides it, as isEditable() says.
     void showEditBar();
-    /// Shows or hides a column together with its field of the panel.
+    /// Shows or hides a column together with its field of the panel. The field may have no column.
     void showColumn(const QString& field, bool shown);
     /// The panel's control for a field.
     QWidget& editorOf(const QString& field) const { return *editors_.at(field).control; }
@@ -100,6 +100,8 @@ private:
     bool lockCurrentRow();
     void openPanel(const QString& title);
     void closePanel();
+    /// The list's leftmost column, or the list itself when it has none.
+    void focusList();
     void finish(PickedRow::Return how);
 
     CodeListDesign design_;

@@ -36,10 +36,7 @@ ButtonBar::ButtonBar(QWidget* parent, const QString& name)
 
 void ButtonBar::add(BarButton* button, int number) {
     button->ButtNum = number;
-    const auto inFront = std::ranges::count_if(buttons_, [number](const BarButton* other) {
-        return number == 0 || (other->ButtNum != 0 && other->ButtNum < number);
-    });
-    row_->insertWidget(static_cast<int>(inFront), button);
+    row_->addWidget(button);
     buttons_.push_back(button);
     tabFromLeftToRight();
 }
@@ -60,11 +57,16 @@ void ButtonBar::showButtons(const std::vector<int>& numbers) {
 
     while (const QLayoutItem* item = row_->takeAt(0))
         delete item;
+    int place = 0;
+    for (const BarButton* button : buttons_) {
+        if (button->ButtNum != 0)
+            place = std::max(place, button->sizeHint().width());
+    }
     std::vector<BarButton*> rest = buttons_;
     for (const int number : numbers) {
         const auto found = std::ranges::find(rest, number, &BarButton::ButtNum);
         if (number == 0 || found == rest.end()) {
-            row_->addSpacing(kGap);
+            row_->addSpacing(place);
             continue;
         }
         row_->addWidget(*found);

@@ -29,15 +29,16 @@ public:
     /// In the order of their making.
     const std::vector<BarButton*>& buttons() const { return buttons_; }
 
-    /// Shows the buttons with these numbers from left to right and hides all others, text twins included. A
-    /// number that no button has takes 2 pixels. An empty list hides the bar.
+    /// Shows the buttons with these numbers from left to right and hides all others, text twins included.
+    /// Each number has a place as wide as the widest button, so one that names no button, or a button already
+    /// placed, leaves its place empty. An empty list hides the bar.
     void showButtons(const std::vector<int>& numbers);
 
 protected:
     ButtonBar(QWidget* parent, const QString& name);
 
-    /// Takes a button that was made with this bar as its parent. At first the numbered ones stand in the
-    /// order of their numbers, in front of the rest.
+    /// Takes a button that was made with this bar as its parent. At first the buttons stand in the order in
+    /// which they were added.
     void add(BarButton* button, int number);
     /// Adds the text twin of a picture button: named with an x in place of the first letter, it clicks that
     /// button while that is enabled and visible.

@@ -74,6 +74,14 @@ void SortingGrid::Init() {
 }
 
 void SortingGrid::setorder(SortingColumn& column) {
+    advanceOrder(column);
+    const KeepSelection selection(context().session);
+    refresh();
+    form().refresh();
+    focusColumn(column);
+}
+
+void SortingGrid::advanceOrder(SortingColumn& column) {
     const auto next = static_cast<SortingColumn::SortState>((column.iorder + 1) % 3);
     Cursor* table = source();
     const bool sorts = table && !column.lcOrder.isEmpty();
@@ -87,16 +95,27 @@ void SortingGrid::setorder(SortingColumn& column) {
     column.iorder = next;
     if (SortMark* mark = oOrderMark(); mark && sorts)
         mark->setHeader(&column);
-
-    const KeepSelection selection(context().session);
-    refresh();
-    form().refresh();
-    focusColumn(column);
 }
 
 void SortingGrid::sortAscending(SortingColumn& column) {
     column.iorder = SortingColumn::kUnsorted;
     setorder(column);
+}
+
+void SortingGrid::sortAscending(const QString& tag) {
+    const auto sorts = [&tag](const SortingColumn* column) { return sameName(column->lcOrder, tag); };
+    const std::vector<SortingColumn*> all = columns();
+    if (const auto found = std::ranges::find_if(all, sorts); found != all.end())
+        return sortAscending(**found);
+    Cursor* table = source();
+    if (!table)
+        return;
+    table->setOrder(Order{tag});
+    for (SortingColumn* each : all)
+        each->iorder = SortingColumn::kUnsorted;
+    if (SortMark* mark = oOrderMark())
+        mark->setHeader(nullptr);
+    refresh();
 }
 
 void SortingGrid::grdfindret(QChar key, SortingColumn& column, bool upperCase) {
@@ -112,11 +131,12 @@ void SortingGrid::grdfindret(QChar key, SortingColumn& column, bool upperCase) {
     if (!table || !isSearchable(key))
         return;
     lcFindRet += upperCase ? key.toUpper() : key;
-    if (!column.lcOrder.isEmpty() && !sameName(table->order().tag, column.lcOrder))
-        sortAscending(column);
+    if (!column.lcOrder.isEmpty() && !sameName(table->order().tag, column.lcOrder) && canSort()) {
+        column.iorder = SortingColumn::kUnsorted;
+        advanceOrder(column);
+    }
     table->seek(lcFindRet, Seek::Nearest);
-    refresh();
-    AfterRowColChange();
+    AfterRowColChange();  // whose refresh of the form shows the grid sorted and moved, once
     if (onAfterRowColChange)
         onAfterRowColChange();
     lnSeconds = clock.elapsed();  // sorting a large table must not use up the user's pause

@@ -61,6 +61,10 @@ public:
     virtual void setorder(SortingColumn& column);
     /// Sorts ascending by the column, wherever its cycle stands.
     void sortAscending(SortingColumn& column);
+    /// Sorts ascending by the tag: through the column that sorts by it, whose header then has the mark, or
+    /// by the tag alone while no column does, as when the user has removed that column. Throws for a tag that
+    /// the table lacks.
+    void sortAscending(const QString& tag);
 
     /// One step of the search by typing: a letter or digit is added to `lcFindRet`, the column becomes the
     /// sort column, and the first key that begins with the text, or else the next one, becomes current. Any
@@ -95,6 +99,8 @@ protected:
     void addBlankColumns(int count, const QString& caption);
     /// Whether a click on a header can change the table's order.
     virtual bool canSort() const { return true; }
+    /// The step of setorder() that sorts and moves the mark, without showing it.
+    void advanceOrder(SortingColumn& column);
     /// Whether grdfindret() uses a character.
     virtual bool isSearchable(QChar key) const { return key.isLetterOrNumber(); }
     /// What a new search text starts with.

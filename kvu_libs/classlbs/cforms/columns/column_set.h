@@ -8,6 +8,11 @@ namespace dms {
 using ColumnEntry = SortingGrid::DefaultColumn;
 
 struct ColumnFonts {
+    /// The sizes that a user can choose; the rows of a grid cannot hold a larger font, nor can anyone read a
+    /// smaller one.
+    static constexpr int kLeastPoints = 6;
+    static constexpr int kMostPoints = 36;
+
     QFont header;
     QFont rows;
 

@@ -12,9 +12,6 @@
 namespace dms {
 namespace {
 
-constexpr int kLeastPoints = 6;
-constexpr int kMostPoints = 36;
-
 void showEntries(ListBox& list, const std::vector<ColumnEntry>& entries, int currentRow) {
     std::vector<Choice> choices;
     for (const ColumnEntry& entry : entries)
@@ -107,7 +104,7 @@ QLayout* set_grd::makeFontRow(const QString& name, QFont& font) {
     family->setControlSource(
         {[&font] { return font.family(); }, [&font](const Value& value) { font.setFamily(value.text()); }});
     auto* size = new Spinner(this, "spn" + name);
-    size->setRange(kLeastPoints, kMostPoints);
+    size->setRange(ColumnFonts::kLeastPoints, ColumnFonts::kMostPoints);
     size->setControlSource({[&font] { return font.pointSize(); },
                             [&font](const Value& value) { font.setPointSize(value.number().toInt()); }});
 

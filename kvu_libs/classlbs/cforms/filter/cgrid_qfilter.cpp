@@ -83,7 +83,7 @@ private:
             return {{"Ano", codeOf(Comparison::NotEmpty)}, {"Ne", codeOf(Comparison::Empty)}};
         std::vector<Choice> choices;
         for (const Comparison comparison : comparisonsFor(type_))
-            choices.push_back({promptOf(comparison, context()), codeOf(comparison)});
+            choices.push_back({promptOf(comparison, context(), type_), codeOf(comparison)});
         return choices;
     }
 

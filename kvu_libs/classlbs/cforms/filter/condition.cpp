@@ -133,8 +133,12 @@ std::optional<Comparison> comparisonWithCode(const QString& code) {
     return std::nullopt;
 }
 
-QString promptOf(Comparison comparison, const Context& context) {
-    return context.text(entryOf(comparison).labelKey) + ' ' + codeOf(comparison);
+QString promptOf(Comparison comparison, const Context& context, Value::Type type) {
+    QString label = context.text(entryOf(comparison).labelKey);
+    // The label of "=" says in brackets what it means for a text, which a number or a date does not need.
+    if (type != Value::Type::Text && label.endsWith(u')'))
+        label = trim(label.section(u'(', 0, 0));
+    return label + ' ' + codeOf(comparison);
 }
 
 std::vector<Comparison> comparisonsFor(Value::Type type) {

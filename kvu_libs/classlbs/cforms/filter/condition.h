@@ -21,8 +21,8 @@ enum class Comparison {
 /// The code that an operator button shows and a file stores.
 QString codeOf(Comparison comparison);
 std::optional<Comparison> comparisonWithCode(const QString& code);
-/// Its entry in a list of operators: the label, a blank and the code.
-QString promptOf(Comparison comparison, const Context& context);
+/// Its entry in a list of operators for a value of that type: the label, a blank and the code.
+QString promptOf(Comparison comparison, const Context& context, Value::Type type = Value::Type::Text);
 /// What is offered for a text, or for any other type, in the order of the list.
 std::vector<Comparison> comparisonsFor(Value::Type type);
 /// False for Empty and NotEmpty.

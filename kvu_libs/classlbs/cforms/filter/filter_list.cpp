@@ -88,7 +88,7 @@ RowPredicate FilterList::predicate(const Context& context, const Cursor& cursor,
     return anyOf(std::move(alternatives));
 }
 
-void FilterList::addLayoutProperties(LayoutProperties& properties) {
+void FilterList::addLayoutProperties(LayoutProperties& properties, const Check& check) {
     const auto stored = std::make_shared<std::array<FilterEntry, kSlots>>();
     std::ranges::copy(entries_, stored->begin());
     for (int slot = 0; slot < kSlots; ++slot)
@@ -107,12 +107,30 @@ void FilterList::addLayoutProperties(LayoutProperties& properties) {
         }
     }
 
-    properties.afterRestoring([this, stored] {
+    properties.afterRestoring([this, stored, check] {
         const std::vector<FilterEntry> own = std::exchange(entries_, {});
-        for (const FilterEntry& entry : *stored) {
-            if (hasParts(entry) || std::ranges::count(own, entry.lcFilter, &FilterEntry::lcFilter) > 0)
-                add(entry);
+        std::optional<Error> refusal;
+        for (FilterEntry& entry : *stored) {
+            if (!hasParts(entry)) {
+                if (std::ranges::count(own, entry.lcFilter, &FilterEntry::lcFilter) > 0)
+                    add(entry);
+                continue;
+            }
+            try {
+                if (check)
+                    check(entry);
+            } catch (const Error& error) {
+                refusal = refusal.value_or(error);
+                continue;  // nor is it written back
+            }
+            // What is applied is made of the parts, and so is what the user is shown.
+            if (const auto comparison = comparisonWithCode(entry.lcOperator))
+                entry.lcFilter =
+                    FilterEntry::of(trim(entry.lcPole), *comparison, entry.lcExpr, entry.lcLogOp).lcFilter;
+            add(entry);
         }
+        if (refusal)
+            throw *refusal;
     });
 }
 

@@ -47,9 +47,13 @@ public:
     RowPredicate predicate(const Context& context, const Cursor& cursor,
                            const QStringList& columnSources = {}, const Withheld& withheld = {}) const;
 
+    /// Throws, as predicate() does, when the condition cannot be applied.
+    using Check = std::function<void(const FilterEntry&)>;
+
     /// `lacFilter(i)` and `lacFilterVal(i,j)`. A stored condition without parts is dropped, as its text is
-    /// never evaluated.
-    void addLayoutProperties(LayoutProperties& properties);
+    /// never evaluated; one with parts takes the text made of them. A condition that `check` refuses is left
+    /// out, and the restoring fails with the first refusal.
+    void addLayoutProperties(LayoutProperties& properties, const Check& check = {});
 
 private:
     std::vector<FilterEntry> entries_;

@@ -99,8 +99,17 @@ void LayoutProperties::apply(const LayoutRow& row, const Formats& formats) const
 }
 
 void LayoutProperties::finish() const {
-    for (const auto& step : finalSteps_)
-        step();
+    // Each step puts its own properties in order, whatever another one has refused.
+    std::optional<Error> refusal;
+    for (const auto& step : finalSteps_) {
+        try {
+            step();
+        } catch (const Error& error) {
+            refusal = refusal.value_or(error);
+        }
+    }
+    if (refusal)
+        throw *refusal;
 }
 
 }  // namespace dms

@@ -51,7 +51,8 @@ public:
     /// Sets the row's property to its trimmed value; an empty value changes nothing. Throws kNameNotFound,
     /// kTypeMismatch, or what the property throws.
     void apply(const LayoutRow& row, const Formats& formats = {}) const;
-    /// Runs the steps of afterRestoring(). Call it behind the last apply(), also when that failed.
+    /// Runs the steps of afterRestoring(), all of them, and throws what the first refused. Call it behind the
+    /// last apply(), also when that failed.
     void finish() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "kvu_libs/classlbs/cforms/layout/window_properties.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
 
 #include "platform/values/text.h"
@@ -10,7 +11,6 @@ namespace dms {
 namespace {
 
 constexpr int kMostPixels = 32'000;
-constexpr int kMostPoints = 127;
 constexpr int kBoldStyle = 1;
 constexpr int kItalicStyle = 2;
 /// By their stored numbers.
@@ -59,7 +59,8 @@ PropertyTable fontProperties(const QString& prefix, std::function<QFont()> font,
     return {
         {prefix + "FontName", text([=] { return font().family(); }, setName)},
         {prefix + "FontSize", number(
-                                  1, kMostPoints, [=] { return QFontInfo(font()).pointSize(); }, setSize)},
+                                  ColumnFonts::kLeastPoints, ColumnFonts::kMostPoints,
+                                  [=] { return QFontInfo(font()).pointSize(); }, setSize)},
         {prefix + "FontBold",
          logical([=] { return font().bold(); }, [=](bool on) { setLook(on, font().italic()); })},
         {prefix + "FontItalic",
@@ -92,14 +93,24 @@ void setSortTag(SortingGrid& grid, SortingColumn& column, const QString& tag) {
 }
 
 using Positions = std::vector<std::pair<int, GridColumn*>>;
+/// The widths that a file gives, and those that the columns had before.
+struct Widths {
+    std::map<GridColumn*, int> stored;
+    std::map<GridColumn*, int> before;
+};
 
 PropertyTable columnProperties(ColumnSet& columns, SortingColumn& column,
-                               const std::shared_ptr<Positions>& wanted) {
+                               const std::shared_ptr<Positions>& wanted,
+                               const std::shared_ptr<Widths>& widths) {
     PropertyTable table = headerProperties(column);
     table.insert({
-        {"Width",
-         number(
-             0, kMostPixels, [&] { return column.width(); }, [&](int width) { column.setWidth(width); })},
+        {"Width", number(
+                      0, kMostPixels, [&] { return column.width(); },
+                      [&column, widths](int width) {
+                          widths->before.try_emplace(&column, column.width());
+                          widths->stored[&column] = width;
+                          column.setWidth(width);
+                      })},
         {"Visible", logical([&] { return column.isVisible(); }, [&](bool on) { column.setVisible(on); })},
         {"ColumnOrder", number(
                             1, kMostPixels, [&] { return column.columnOrder(); },
@@ -171,14 +182,27 @@ void addColumnProperties(LayoutProperties& properties, const QString& path, Colu
                          const QStringList& names) {
     // Moving one column shifts others, so the positions are gathered and set together.
     const auto wanted = std::make_shared<Positions>();
+    const auto widths = std::make_shared<Widths>();
     for (SortingColumn* column : columns.grid().columns()) {
         addNamed(properties, QString("%1.columns(%2).").arg(path).arg(column->number()),
-                 columnProperties(columns, *column, wanted), names);
+                 columnProperties(columns, *column, wanted, widths), names);
     }
-    properties.afterRestoring([&columns, wanted] {
+    properties.afterRestoring([&columns, wanted, widths] {
         placeColumns(std::exchange(*wanted, {}));
         columns.dropDuplicates();
+        // Narrower than a user can drag it, a column that is shown looks like none at all.
+        const int least = columns.grid().horizontalHeader()->minimumSectionSize();
+        bool narrow = false;
+        for (const auto& [column, width] : std::exchange(widths->stored, {})) {
+            if (width < least && column->isVisible()) {
+                column->setWidth(widths->before.at(column));
+                narrow = true;
+            }
+        }
+        widths->before.clear();
         columns.grid().refresh();
+        if (narrow)
+            throw Error(kInvalidArgument, "Uložená šířka sloupce je menší, než lze nastavit.");
     });
 }
 

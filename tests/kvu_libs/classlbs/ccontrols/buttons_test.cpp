@@ -52,11 +52,15 @@ TEST_F(Toolbars, TwinCannotReachADisabledOrHiddenAction) {
 
 TEST_F(Toolbars, ShowTheChosenButtonsInTheOrderOfTheList) {
     auto& form = open(makeBars);
+    // Until a form chooses, in the order in which the bar has them rather than by their numbers.
     EXPECT_THAT(
         shownFromLeft(member<ccmgtools>(form, "Ccmgtools")),
-        ElementsAre("ccmdFind", "ccmdFilter", "ccmdProp", "xcmdPrint", "xcmdFind", "xcmdProp", "xcmdFilter"));
-
+        ElementsAre("ccmdFind", "ccmdProp", "ccmdFilter", "xcmdPrint", "xcmdFind", "xcmdProp", "xcmdFilter"));
     auto& bar = member<ccmgedits>(form, "Ccmgedits");
+    EXPECT_THAT(shownFromLeft(bar),
+                ElementsAre("ccmdNew", "ccmdSave", "ccmdRevert", "ccmdDelete", "ccmdEdit", "xcmdNew",
+                            "xcmdSave", "xcmdRevert", "xcmdDelete", "xcmdEdit"));
+
     bar.showButtons({5, 2, 3});
     settle();
     EXPECT_THAT(shownFromLeft(bar), ElementsAre("ccmdRevert", "ccmdEdit", "ccmdDelete"));
@@ -64,9 +68,17 @@ TEST_F(Toolbars, ShowTheChosenButtonsInTheOrderOfTheList) {
     EXPECT_EQ(bar.width(),
               bar.ccmdRevert->width() + bar.ccmdEdit->width() + bar.ccmdDelete->width() + 3 * 2 + 10);
 
-    const int width = bar.width();
-    bar.showButtons({5, 2, 3, 9});
-    EXPECT_EQ(bar.width(), width + 2);
+    // A number that names no button, or one that is shown already, leaves a button's room.
+    const int widest =
+        std::ranges::max({bar.ccmdNew, bar.ccmdSave, bar.ccmdRevert, bar.ccmdDelete, bar.ccmdEdit}, {},
+                         [](QWidget* button) { return button->width(); })
+            ->width();
+    for (const std::vector<int>& numbers : {std::vector{5, 9, 2, 3}, {5, 5, 2, 3}}) {
+        bar.showButtons(numbers);
+        settle();
+        EXPECT_THAT(shownFromLeft(bar), ElementsAre("ccmdRevert", "ccmdEdit", "ccmdDelete"));
+        EXPECT_EQ(bar.ccmdEdit->x(), bar.ccmdRevert->geometry().right() + 1 + widest + 2);
+    }
     bar.showButtons({});
     EXPECT_FALSE(bar.isVisible());
 }

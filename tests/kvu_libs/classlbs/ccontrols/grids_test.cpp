@@ -124,6 +124,32 @@ TYPED_TEST(BothGrids, TypingSearchesWithinTwoSeconds) {
     EXPECT_TRUE(parts.atEnd());
 }
 
+/// Counts how often it reads its rows and redraws.
+template <class G>
+class CountingGrid : public G {
+public:
+    using G::G;
+    void refresh() override {
+        ++refreshes;
+        G::refresh();
+    }
+    int refreshes = 0;
+};
+
+TYPED_TEST(BothGrids, EachKeyOfTheSearchShowsTheGridOnce) {
+    this->template openGrid<CountingGrid<TypeParam>>();
+    auto& grid = static_cast<CountingGrid<TypeParam>&>(*this->grid);
+    clickCell(grid, 2, 2);
+    // The first key sorts too; one that is not sought changes nothing to show.
+    for (const auto& [key, refreshes] : {std::pair{"a", 1}, {"b", 1}, {"-", 0}}) {
+        grid.refreshes = 0;
+        typeText(key);
+        EXPECT_EQ(grid.refreshes, refreshes) << key;
+    }
+    EXPECT_EQ(this->parts().text("nazev"), "ab a");
+    EXPECT_EQ(this->arrow(), "up");
+}
+
 TYPED_TEST(BothGrids, FixedColumnsStayInFrontAndDraggingDoesNotSort) {
     SortingGrid& grid = *this->grid;
     dragHeader(grid, 2, 1);

@@ -75,8 +75,9 @@ protected:
         pressKey(Qt::Key_Tab);
     }
     void pick(Box which, Comparison comparison) {
-        const WhenShown menu("operators",
-                             [&](QMenu& popup) { choose(popup, promptOf(comparison, context())); });
+        const WhenShown menu("operators", [&](QMenu& popup) {
+            choose(popup, promptOf(comparison, context(), comparedTypeOf(box(which).lcTyp)));
+        });
         click(*box(which).button);
     }
 
@@ -176,6 +177,26 @@ TEST_F(FindBarTest, FiltersByEachKindOfBox) {
         click(*form->bar->Find_cmdclear);
         EXPECT_EQ(box(which).comparison(), Equal);
         EXPECT_FALSE(form->bar->Find_cmdclear->isEnabled());
+    }
+}
+
+TEST_F(FindBarTest, ABoxOffersTheOperatorsOfItsType) {
+    click(*form->bar->Find_filtr);
+    const auto offered = [&](Box which) {
+        QStringList entries;
+        const WhenShown menu("operators", [&](QMenu& popup) {
+            for (const QAction* entry : popup.actions())
+                entries << entry->text();
+            popup.close();
+        });
+        click(*box(which).button);
+        return entries;
+    };
+    EXPECT_EQ(offered(kName).first(), "Rovná se (text: začíná na) =");
+    for (const Box which : {kPrice, kDay}) {
+        const QStringList entries = offered(which);
+        EXPECT_EQ(entries.first(), "Rovná se =");
+        EXPECT_EQ(entries.filter("text").size(), 0) << entries.join(", ").toStdString();
     }
 }
 

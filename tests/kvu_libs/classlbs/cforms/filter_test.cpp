@@ -88,6 +88,11 @@ TEST_F(Filters, TheButtonAsksForAConditionAndThenClearsAllButTheRestriction) {
     {
         const WhenShown dialog("frmqfilter", [&](Form& quick) {
             EXPECT_EQ(member<TextBox>(quick, "txtValue").text(), "1,5");
+            QStringList offered;
+            for (const Choice& choice : member<ComboBox>(quick, "cmbOperator").choices())
+                offered << choice.text;
+            EXPECT_EQ(offered.first(), "Rovná se =") << "a number does not begin with anything";
+            EXPECT_EQ(offered.filter("text").size(), 0);
             choose(member(quick, "cmbOperator"), "Větší než");
             enterText(quick, "txtValue", "dvě");
             pressKey(Qt::Key_Return);
@@ -112,6 +117,13 @@ TEST_F(Filters, AConditionThatCannotBeAppliedIsReportedAndStaysInTheList) {
     EXPECT_THAT(takeErrors(), testing::SizeIs(1));
     EXPECT_EQ(form->lacFilter.size(), 2);
     EXPECT_EQ(shown(), "AC");
+    EXPECT_TRUE(form->loFiltrCmb->llStav) << "the filter before is in force";
+
+    form->delfilter("ALL");
+    form->addfilter(FilterEntry{"neni > 1"});  // a program's own condition
+    EXPECT_THAT(takeErrors(), testing::SizeIs(1));
+    EXPECT_EQ(shown(), "BACD");
+    EXPECT_FALSE(form->loFiltrCmb->llStav) << "no filter is in force";
 }
 
 TEST_F(Filters, AFilterThatLeavesNothingCostsOnePass) {

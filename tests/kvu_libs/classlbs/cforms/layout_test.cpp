@@ -80,6 +80,41 @@ TEST_F(Layouts, ABadRowStopsTheReplayAndRemovesOnlyTheUsersLayout) {
     }
 }
 
+TEST_F(Layouts, AValueThatLeavesTheGridUnusableIsRefusedAndNotWrittenBack) {
+    const std::vector<LayoutRow> cases[] = {
+        {width(2, "0")},
+        {width(1, "0"), width(2, "0"), width(3, "0")},
+        {width(2, "7")},
+        {{"ThisForm.togrid.FontSize", "127"}},
+        {{"ThisForm.togrid.FontSize", "2"}},
+        {{"ThisForm.togrid.columns(2).Header1.FontSize", "100"}},
+    };
+    open();
+    const int designedWidth = form->toGrid->column(2).width();
+    const int designedPoints = QFontInfo(form->toGrid->font()).pointSize();
+    form.reset();
+    for (const std::vector<LayoutRow>& bad : cases) {
+        SCOPED_TRACE((bad.front().path + ' ' + bad.front().value).toStdString());
+        file().save(bad);
+        EXPECT_EQ(open().grdload(), Rejected);
+        EXPECT_THAT(desktop.takeTexts(), SizeIs(1));
+        EXPECT_EQ(form->toGrid->column(2).width(), designedWidth);
+        form.reset();
+        for (const LayoutRow& row : bad) {
+            const auto saved = file().read();
+            ASSERT_TRUE(saved);
+            const auto found = std::ranges::find(*saved, row.path, &LayoutRow::path);
+            ASSERT_NE(found, saved->end());
+            EXPECT_NE(found->value, row.value);
+        }
+    }
+    EXPECT_EQ(QFontInfo(open().toGrid->font()).pointSize(), designedPoints);
+
+    // What the user cannot see cannot be too narrow.
+    file().save({width(4, "0"), {"ThisForm.togrid.columns(4).Visible", ".F."}});
+    EXPECT_EQ(open().grdload(), Loaded);
+}
+
 TEST_F(Layouts, AStoredFilterTextIsNeverEvaluated) {
     file().save({{"ThisForm.lacFilter(1)", "cena > 2"}, {"ThisForm.lacFilter(21)", "x"}, width(1, "111")});
     EXPECT_EQ(open().grdload(), Rejected);
@@ -88,20 +123,43 @@ TEST_F(Layouts, AStoredFilterTextIsNeverEvaluated) {
     EXPECT_EQ(shown(), "BACD");
 }
 
-TEST_F(Layouts, AStoredConditionGivesNoMaskedFieldAway) {
-    file().save({{"ThisForm.lacFilter(1)", "x"},
-                 {"ThisForm.lacFilterVal(1,1)", "CENA"},
-                 {"ThisForm.lacFilterVal(1,2)", ">"},
-                 {"ThisForm.lacFilterVal(1,3)", "2"}});
-    open().toGrid->column(3).masked = true;
-    EXPECT_EQ(form->grdload(), Loaded);
-    form->addfilter({});
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::Property(&Error::number, kAccessDenied)));
-    EXPECT_EQ(shown(), "BACD");
+TEST_F(Layouts, AStoredConditionThatTheGridCannotTakeIsRefusedAndNotWrittenBack) {
+    const auto condition = [](int slot, const QString& text, const QStringList& parts) {
+        std::vector<LayoutRow> rows{{QString("ThisForm.lacFilter(%1)").arg(slot), text}};
+        for (int part = 0; part < parts.size(); ++part)
+            rows.push_back({QString("ThisForm.lacFilterVal(%1,%2)").arg(slot).arg(part + 1), parts[part]});
+        return rows;
+    };
+    const struct {
+        QStringList parts;
+        bool masked;
+    } cases[] = {
+        {{"dily.nope", "=", "1"}, false},   {{"CENA", "=", "abc"}, false}, {{"CENA", "!", "2"}, false},
+        {{"dne", ">", "31.2.2026"}, false}, {{"CENA", ">", "2"}, true},  // which rows pass would give the
+                                                                         // prices away
+    };
+    for (const auto& [bad, masked] : cases) {
+        SCOPED_TRACE(bad.join(' ').toStdString());
+        // The stored text is never what is applied, so neither is it what the user sees.
+        std::vector<LayoutRow> rows = condition(1, "cena > 0", {"nazev", "$", "čep", " a "});
+        std::ranges::copy(condition(2, "x", bad), std::back_inserter(rows));
+        file().save(rows);
+        open().toGrid->column(3).masked = masked;
+        EXPECT_EQ(form->grdload(), Rejected);
+        EXPECT_THAT(desktop.takeTexts(), SizeIs(1));
+        EXPECT_EQ(form->lacFilter.text(), "nazev $ čep");
+        EXPECT_FALSE(form->loFiltrCmb->llStav);
 
-    form->toGrid->column(3).masked = false;
-    form->addfilter({});
-    EXPECT_EQ(shown(), "AC");
+        form->addfilter({});
+        EXPECT_EQ(shown(), "A");
+        EXPECT_TRUE(form->loFiltrCmb->llStav);
+        form.reset();
+        const auto saved = file().read();
+        ASSERT_TRUE(saved);
+        const auto second = std::ranges::find(*saved, "ThisForm.lacFilterVal(2,1)", &LayoutRow::path);
+        ASSERT_NE(second, saved->end());
+        EXPECT_EQ(second->value, "");
+    }
 }
 
 TEST_F(Layouts, ADamagedFileIsReplacedByAnEmptyOne) {
