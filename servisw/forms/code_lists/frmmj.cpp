@@ -30,6 +30,8 @@ void frmmj::showList() {
         proposeMainUnit(list());
     });
     offered_ = unsavedUnits(list());
+    // What the form proposes waits for the user, who can take it or drop it at once.
+    enableSaveAndRevert(!list().changedRows().empty());
     if (ReturnForm == kPick)
         seekRow(input_.sjedno);
     else
