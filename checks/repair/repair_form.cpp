@@ -158,7 +158,8 @@ void StockRepairForm::enterPage(int page) {
     makeCurrent(lists_[ownList ? page - 1 : 0]);
     if (ownList)
         current_->view->requery();
-    showEditing(false, ownList ? kEditAndDelete : kEditOnly);
+    // A page without a list of its own has nothing to edit.
+    showEditing(false, page > std::ssize(lists_) ? "" : ownList ? kEditAndDelete : kEditOnly);
 }
 
 void StockRepairForm::makeCurrent(List& list) {
