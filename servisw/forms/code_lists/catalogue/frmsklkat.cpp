@@ -40,7 +40,7 @@ bool frmsklkat::Load() {
 void frmsklkat::createMembers() {
     WarehouseListForm::createMembers();
     cmdPodskupina_ = makeSubgroupButton(*this, "10631305", [this](const Row& code) {
-        runForm<FrmSklKat2>(context(), code.text("smarkkod"));
+        runForm<FrmSklKat2>(context(), code.text("smarkkod"), isEditable());
     });
     cmdPartTypes_ = new ccmdobecny(this, "cmdWSToyota", "import", "10631306");
     cmdPartTypes_->onClick = [this] { importPartTypes(); };
