@@ -105,18 +105,22 @@ QLayout* frmObsahProhlidky214::createButtons() {
     });
     cmdNaplne->setFocusPolicy(Qt::ClickFocus);
     row->addWidget(cmdNaplne);
-    row->addWidget(addPictureButton(this, "cmdTisk", " Tisk", "print.bmp", [this] { tisk(); }));
+    auto* cmdTisk = addPictureButton(this, "cmdTisk", " Tisk", "print.bmp", [this] { tisk(); });
+    row->addWidget(cmdTisk);
     row->addStretch();
 
-    auto* cmdZaradit = addActionButton(*this, this, "cmdZaradit", &InspectionActions::filingFace,
-                                       &InspectionActions::cmdZaradit);
-    cmdZaradit->setVisible(order_.exists());
-    row->addWidget(cmdZaradit);
     auto* cmdNavrat = addPictureButton(this, "cmdNavrat", "Návrat", "navrat.bmp", [this] {
         inspection_->storeOptions();
         release();
     });
+    // A filed inspection is printed next; one just removed leaves nothing more to do here.
+    auto* cmdZaradit = addActionButton(
+        *this, this, "cmdZaradit", &InspectionActions::filingFace, &InspectionActions::cmdZaradit,
+        [this, cmdTisk, cmdNavrat]() -> QWidget* { return order_.isFiled() ? cmdTisk : cmdNavrat; });
+    cmdZaradit->setVisible(order_.exists());
+    row->addWidget(cmdZaradit);
     row->addWidget(cmdNavrat);
+    setTabOrder(cmdZaradit, cmdNavrat);
     setCancelButton(cmdNavrat);
     return row;
 }

@@ -217,6 +217,33 @@ TEST_P(WholeRoad, ChooseBookReserveFileReopenAndRemove) {
     EXPECT_EQ(colleague.row("aozak", {{"czak", order.czak()}}).text("aprohkod"), "");
 }
 
+TEST_F(InspectionWindows, AButtonThatHasChangedItsMeaningHandsTheFocusOnToTheNextStep) {
+    runProposed(sample::kOrdinaryOrder, [&](Form& form) {
+        Grid& labour = showPage(form, 2);
+        member(form, "cmdVykazat").setFocus();
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(member<Button>(form, "cmdVykazat").text(), "Žádné změny");
+        EXPECT_TRUE(labour.hasFocus());
+        EXPECT_EQ(member<Button>(form, "cmdZaradit").text(), "Zrušit prohlídku") << "the booking filed it";
+
+        // One more Enter must neither remove what was just filed nor file it again.
+        const struct {
+            const char* caption;
+            const char* nextStep;
+        } steps[] = {{"Zařadit prohlídku", "cmdNavrat"}, {"Zrušit prohlídku", "cmdTisk"}};
+        for (const auto& step : steps) {
+            member(form, "cmdZaradit").setFocus();
+            desktop.answers = {Answer::No};
+            pressKey(Qt::Key_Return);
+            EXPECT_EQ(member<Button>(form, "cmdZaradit").text(), step.caption);
+            EXPECT_TRUE(member(form, step.nextStep).hasFocus()) << step.nextStep;
+        }
+        desktop.takeTexts();
+        click(form, "cmdNavrat");
+    });
+    EXPECT_EQ(result(), Result::kFiled);
+}
+
 TEST_F(InspectionWindows, AResultBoxShowsOverWhatTheRunDid) {
     QStringList states;
     QString heading;
