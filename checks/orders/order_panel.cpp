@@ -132,8 +132,12 @@ void TickListPanel::tickAll(bool ticked) {
 }
 
 void TickListPanel::offerSelectAll(bool offered) {
+    // The button that takes the place of the one pressed would undo it: the list is where work goes on.
+    const bool pressedByKey = selectAll_->hasFocus() || unselectAll_->hasFocus();
     selectAll_->setVisible(offered);
     unselectAll_->setVisible(!offered);
+    if (pressedByKey)
+        grid->setFocus();
 }
 
 }  // namespace dms

@@ -98,10 +98,13 @@ TEST_F(OrderBrowser, TicksOutlastTheDeleteQuestionButNotAnotherWindow) {
         box.button(QMessageBox::No)->click();
     });
     box.exec();
+    showWindow(*form);  // active again after the box
     EXPECT_THAT(columnTexts(list(), kTick), ElementsAre("[ ]", "[x]", "[x]", "[ ]", "[ ]"));
-    click(*form, "Cpageframe2.Page1.cmdSelectAll");
+    member(*form, "Cpageframe2.Page1.cmdSelectAll").setFocus();
+    pressKey(Qt::Key_Return);
     EXPECT_THAT(columnTexts(list(), kTick), Each("[x]"));
     EXPECT_EQ(currentRow(list()), 4);
+    EXPECT_TRUE(list().hasFocus()) << "not the button that clears them all again";
 
     // Its own picker is another window: on coming back the list is read afresh.
     const WhenShown picker("filtr_obj1", [](Form&) { pressKey(Qt::Key_Escape); });
