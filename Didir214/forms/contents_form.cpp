@@ -13,6 +13,7 @@
 #include "kvu_libs/forms/print/print_call.h"
 #include "platform/values/text.h"
 #include "platform/widgets/appearance.h"
+#include "platform/widgets/busy_cursor.h"
 
 namespace dms {
 namespace {
@@ -45,7 +46,11 @@ bool frmObsahProhlidky214::Load() {
 }
 
 void frmObsahProhlidky214::act(const std::function<void()>& action) {
-    guarded(action);
+    {
+        // A run may wait up to a minute for the id counter or for its turn at the job order.
+        const BusyCursor busy;
+        guarded(action);
+    }
     refresh();
 }
 

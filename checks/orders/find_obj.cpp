@@ -16,6 +16,7 @@
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
 #include "kvu_libs/forms/print/print_call.h"
 #include "platform/values/text.h"
+#include "platform/widgets/busy_cursor.h"
 #include "programs/session/session_setup.h"
 #include "programs/tables/scratch_tables.h"
 
@@ -254,6 +255,7 @@ bool find_obj::recdelete() {
         ofOrders ? text(onlyCurrent ? "KVU10079" : "KVU10078") : text(onlyCurrent ? "KVU10081" : "KVU10080");
     if (!confirms(question, text("KVU57")))
         return false;
+    const BusyCursor busy;
     if (ofOrders) {
         deleteTickedOrders(*lists_);
         readOrders();
@@ -315,6 +317,7 @@ void find_obj::grdsend() {
 void find_obj::rebuildHeaders() {
     Cursor& orders = lists_->orders.rows;
     const RecordNumber row = orders.recordNumber();
+    const BusyCursor busy;
     rebuildOrderHeaders(*lists_, context().warehouse());
     readOrders();
     if (!orders.goTo(row))

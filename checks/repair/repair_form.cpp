@@ -10,6 +10,7 @@
 #include "kvu_libs/classlbs/ccnts/cntordermark.h"
 #include "kvu_libs/classlbs/ccontrols/grids/cgrid.h"
 #include "platform/os/paths.h"
+#include "platform/widgets/busy_cursor.h"
 #include "programs/session/session_setup.h"
 
 namespace dms {
@@ -203,6 +204,7 @@ void StockRepairForm::opr_pol() {
         return;
     const StockRules own = rules();
     const auto hideProgress = qScopeGuard([this] { progress_->hide(); });
+    const BusyCursor busy;
     rebuildStockItem(context(), {item(), session().cursor("skarty"), session().cursor("skzasob"), errorList},
                      own, [this](double percent) { showProgress(percent); });
     if (current_->view)

@@ -5,6 +5,7 @@
 #include "Didir214/module/module_tables.h"
 #include "Didir214/vadudodu.h"
 #include "platform/widgets/controls/choices.h"
+#include "programs/record_id.h"
 #include "tests/Didir214/advisor.h"
 
 namespace dms {
@@ -242,6 +243,26 @@ TEST_F(InspectionWindows, AButtonThatHasChangedItsMeaningHandsTheFocusOnToTheNex
         click(form, "cmdNavrat");
     });
     EXPECT_EQ(result(), Result::kFiled);
+}
+
+TEST_F(InspectionWindows, ARunThatWaitsForTheIdCounterShowsTheBusyCursor) {
+    Advisor colleague(folder());
+    colleague.session().open(context().dataPath(kIdCounterTable)).lock();
+    std::set<Qt::CursorShape> whileWaiting;
+    clock.onWait = [&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        whileWaiting.insert(cursor ? cursor->shape() : Qt::ArrowCursor);
+    };
+    runProposed(sample::kOrdinaryOrder, [&](Form& form) {
+        showPage(form, 2);
+        click(form, "cmdVykazat");
+        clock.onWait = {};
+        desktop.takeTexts();
+        takeErrors();
+        EXPECT_FALSE(QApplication::overrideCursor()) << "it goes with the run";
+        click(form, "cmdNavrat");
+    });
+    EXPECT_THAT(whileWaiting, ElementsAre(Qt::WaitCursor));
 }
 
 TEST_F(InspectionWindows, AResultBoxShowsOverWhatTheRunDid) {

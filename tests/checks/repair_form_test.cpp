@@ -285,7 +285,15 @@ TEST_F(RepairForm, TheProgressOfALongCardIsShownAndGoesWithAFailure) {
     card.goTo(card.recordNumber() - 100);
     card.lock();
     auto& panel = member<ccntprubeh>(open(), "Ccntprubeh");
+    std::set<Qt::CursorShape> whileRunning;
+    desktop.onKeepPainted = [&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        whileRunning.insert(cursor ? cursor->shape() : Qt::ArrowCursor);
+    };
     click(*form, "cmdOprava");
+    desktop.onKeepPainted = {};
+    EXPECT_THAT(whileRunning, ElementsAre(Qt::WaitCursor));
+    EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_EQ(takeErrors().size(), 1u);
     EXPECT_EQ(panel.lblProc->text(), "49%");
     EXPECT_TRUE(panel.isHidden());

@@ -6,6 +6,7 @@
 #include "host/window/menu/menu.h"
 #include "host/workshop/sample.h"
 #include "platform/tables/guards.h"
+#include "platform/widgets/busy_cursor.h"
 
 namespace dms {
 namespace {
@@ -37,7 +38,10 @@ std::vector<qint64> listStockErrors(Context& context, ckontroly& checks) {
 
 void checkStock(Workshop& host, QWidget*) {
     ckontroly checks(host.context());
-    const std::vector<qint64> items = listStockErrors(host.context(), checks);
+    const std::vector<qint64> items = [&] {
+        const BusyCursor busy;
+        return listStockErrors(host.context(), checks);
+    }();
     if (items.empty())
         tell(host.context(), "Množství všech položek skladu souhlasí.");
     for (const qint64 item : items) {

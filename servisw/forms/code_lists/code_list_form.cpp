@@ -5,6 +5,7 @@
 
 #include "kvu_libs/classlbs/ccnts/cntordermark.h"
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
+#include "platform/widgets/busy_cursor.h"
 #include "programs/session/rerooting.h"
 
 namespace dms {
@@ -158,7 +159,10 @@ void CodeListForm::recedit() {
 
 bool CodeListForm::lockCurrentRow() {
     Cursor& table = list();
-    table.lock();
+    {
+        const BusyCursor busy;
+        table.lock();
+    }
     if (!table.isDeleted())
         return true;
     table.unlock();

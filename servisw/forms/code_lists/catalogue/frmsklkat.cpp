@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 
 #include "platform/values/text.h"
+#include "platform/widgets/busy_cursor.h"
 #include "programs/forms/open_errors.h"
 #include "servisw/forms/code_lists/catalogue/marketing_codes.h"
 #include "servisw/forms/code_lists/catalogue/subgroups.h"
@@ -88,6 +89,7 @@ bool frmsklkat::recsave(bool llAll, QWidget* loObj) {
 }
 
 void frmsklkat::copyCodesOf(int sklad_id) {
+    const BusyCursor busy;
     try {
         copyToBrand(list(), warehouses, sklad_id);
     } catch (const Error& error) {
