@@ -323,6 +323,29 @@ TEST_F(InspectionWindows, TheChooserSearchesAsOneTypes) {
     EXPECT_FALSE(session().isOpen("prohlid"));
 }
 
+TEST_F(InspectionWindows, NoListCutsAValue) {
+    {
+        // A unit that fills its field, next to the sample's own.
+        Cursor& material = session().open(QString(InspectionCatalogue::kFolder) + "\\material");
+        ASSERT_TRUE(material.find({{"p_id", 3120}, {"sjkpov", kSparkPlug}}));
+        material.set("sjedno", "KWH");
+        session().close(material.alias());
+    }
+    const WhenShown chooser(kChooser, [&](Form& form) {
+        choose(member(form, "cmbKm"), "120 000");  // its timing belt comes as a set, "SAD"
+        const WhenShown contents(kContents, [&](Form& inner) {
+            for (int page = 1; page <= 3; ++page) {
+                const Grid& list = showPage(inner, page);
+                EXPECT_THAT(clippedTexts(list), testing::IsEmpty()) << "page " << page;
+            }
+            EXPECT_THAT(columnTexts(showPage(inner, 3), 6), testing::IsSupersetOf({"SAD", "KWH"}));
+            click(inner, "cmdNavrat");
+        });
+        pressKey(Qt::Key_Return);
+    });
+    run(sample::kOrdinaryOrder);
+}
+
 TEST_F(InspectionWindows, AnAmbiguousJobOrderAsksForItsVariant) {
     const WhenShown chooser(kChooser, [](Form& form) {
         EXPECT_TRUE(member(form, "edtPoznamka").isVisible());

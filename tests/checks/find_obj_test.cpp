@@ -64,10 +64,19 @@ TEST_F(OrderBrowser, ListsOrdersWithASupplierAndLinesWithAKnownState) {
     EXPECT_EQ(member<TextBox>(*form, "txtCelkem").value(), 25282.08_d);
     EXPECT_EQ(cellLook(list(), 2, 4).fore, QColor(160, 0, 0));
 
+    stockTable("skobjhl").insert({{"sklad_id", 2},
+                                  {"kobje", "M260005ABC"},
+                                  {"d_id", 8},
+                                  {"trade", "T1XY"},
+                                  {"camp_code", "PODZIM2026"},
+                                  {"kdo", "SKLADNIK"}});
     host().selectWarehouse(2);
     open();
     EXPECT_EQ(headerTexts(list()).size(), 9);
-    EXPECT_EQ(rowCount(list()), 2);
+    EXPECT_EQ(rowCount(list()), 3);
+    EXPECT_THAT(columnTexts(list(), 8), testing::Contains("JARO26"));
+    EXPECT_THAT(clippedTexts(list()), IsEmpty())
+        << "codes as the sample has them and as wide as their fields";
     form.reset();
     EXPECT_THAT(temporaryFiles("*.dbc"), IsEmpty());
 
