@@ -42,7 +42,8 @@ TEST_F(Units, AnEmptyListIsBuiltFromTheItemsWhoseUnitsAreRewrittenUnlessLocked) 
     item(sample::kIssuedPart).lock();
 
     const auto form = open<frmmj>();
-    EXPECT_THAT(desktop.notices, Contains(context().text("10610250")));
+    EXPECT_THAT(desktop.notices, ElementsAre(context().text("10610250"), ""))
+        << "it goes when the work is done";
     EXPECT_EQ(item(sample::kShortPart).text("sjedno"), "KS");
     EXPECT_EQ(item(sample::kIssuedPart).text("sjedno"), "ks");
     EXPECT_TRUE(item(sample::kShortPart).tryLock());
