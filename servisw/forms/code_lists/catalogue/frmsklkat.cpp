@@ -52,8 +52,16 @@ void frmsklkat::createMembers() {
 
 void frmsklkat::showList() {
     showWarehouse(input_ ? context().warehouse().sklad_id : kCommonCodes);
-    if (input_ && !seekRow(warehouseKey(chosenId()) + trim(input_->smarkkod)))
+    if (!input_)
+        return;
+    if (!seekRow(warehouseKey(chosenId()) + trim(input_->smarkkod)))
         list().first();
+    // The key puts the common codes before the warehouse's own, so no column sorts this list.
+    SortingColumn& code = Cjgrid->column(1);
+    code.lcOrder.clear();
+    code.iorder = SortingColumn::kUnsorted;
+    if (SortMark* mark = Cjgrid->oOrderMark())
+        mark->setHeader(nullptr);
 }
 
 bool frmsklkat::listsRowsOf(int sklad_id) const {

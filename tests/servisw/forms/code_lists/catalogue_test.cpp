@@ -120,6 +120,11 @@ TEST_F(MarketingCodes, OnlyABrandsMasterCanBeChanged) {
 TEST_F(MarketingCodes, APickListsTheCommonCodesTooAndEditingOneKeepsItCommon) {
     auto form = open<frmsklkat>(MarketingCodePick{"MOTOR"});
     EXPECT_EQ(rowCount(*form->Cjgrid), 8);
+    // The common codes stand first, so the list is in the order of no column, and no header says otherwise.
+    EXPECT_FALSE(form->Cjgrid->oOrderMark()->oHeader());
+    clickHeader(*form->Cjgrid, 1);
+    EXPECT_FALSE(form->Cjgrid->oOrderMark()->oHeader());
+    EXPECT_EQ(columnTexts(*form->Cjgrid, 1).first(), "DOPLNKY");
     EXPECT_FALSE(member(*form, "cmdPodskupina").isVisible());
     click(*form, "Ccmdok");
     EXPECT_EQ(form->loReturn.value().fields.text("kat_nazev"), "Motor a převodovka");
