@@ -190,5 +190,24 @@ TEST_F(CodeListEditing, TheChooserOffersOnlyWarehousesThatTheUserMayOpen) {
     EXPECT_EQ(chooser.findText("Univerzální díly"), -1);
 }
 
+TEST_F(CodeListEditing, OpensOverItsCallerUntilTheUserHasPlacedIt) {
+    QWidget caller;
+    caller.setGeometry(10, 10, 700, 520);  // away from the middle of the screen
+    showWindow(caller);
+    const auto openMoving = [&](QPoint by) {
+        QRect shown;
+        const WhenShown list("frmsklad_rs", [&](Form& form) {
+            shown = QRect(form.pos(), form.size());
+            form.move(form.pos() + by);
+            click(form, "Ccmdstorno");
+        });
+        runForm<frmsklad_rs>(context());
+        return shown;
+    };
+    const QRect first = openMoving({20, 10});
+    EXPECT_LE((first.center() - caller.geometry().center()).manhattanLength(), 8);
+    EXPECT_EQ(openMoving({}).topLeft(), first.topLeft() + QPoint(20, 10)) << "where it was left";
+}
+
 }  // namespace
 }  // namespace dms
