@@ -15,13 +15,22 @@ struct Offer {
 };
 
 const Offer kOffers[] = {
-    {sample::kAdvisor, "frmucty", true},         {sample::kApprentice, "frmucty", false},
-    {sample::kApprentice, "frmmj", false},       {sample::kApprentice, "frmsklkat", false},
-    {sample::kApprentice, "frmmj_vyber", false}, {sample::kApprentice, "find_obj", false},
-    {sample::kApprentice, "frmstav", false},     {sample::kApprentice, "kon_stav", false},
-    {sample::kApprentice, "frmformatin", false}, {sample::kAdvisor, "frmExporty", true},
-    {sample::kApprentice, "frmExporty", false},  {sample::kApprentice, "prn_set", true},
-    {sample::kApprentice, "frmkontroly", true},  {sample::kStorekeeper, "frmstav", true},
+    {sample::kAdvisor, "frmucty", true},
+    {sample::kApprentice, "frmucty", false},
+    {sample::kApprentice, "frmmj", false},
+    {sample::kApprentice, "frmsklkat", false},
+    {sample::kApprentice, "frmmj_vyber", false},
+    {sample::kApprentice, "find_obj", false},
+    {sample::kApprentice, "frmstav", false},
+    {sample::kApprentice, "kon_stav", false},
+    {sample::kApprentice, "frmformatin", false},
+    {sample::kAdvisor, "frmExporty", true},
+    {sample::kApprentice, "frmExporty", false},
+    {sample::kApprentice, "prn_set", true},
+    {sample::kApprentice, "frmkontroly", true},
+    {sample::kStorekeeper, "frmstav", true},
+    {sample::kApprentice, "cntaction_akce", false},
+    {sample::kApprentice, "cgridkarty", true},
 };
 
 class TheMenu : public testing::TestWithParam<Offer> {};
