@@ -7,6 +7,7 @@
 
 #include "Didir214/forms/contents_form.h"
 #include "Didir214/module/didir214.h"
+#include "bench/enlarge.h"
 #include "bench/measure.h"
 #include "bench/sample_site.h"
 #include "host/workshop/sample.h"
@@ -26,23 +27,6 @@ constexpr int kRounds = 41;
 /// Spread among the sample's numbers, so that a look-up has to descend the whole tag.
 QString partNumber(int n) {
     return QString("KV%1X").arg(qint64{n} * 7919 % 10'000'000, 7, 10, QChar(u'0'));
-}
-
-/// Adds copies of the table's first row, each with the changes for its number.
-void enlarge(Context& context, const QString& path, int rows, const std::function<Record(int)>& changes) {
-    DataSession session(context.session.engine());
-    Cursor& table = session.open(context.dataPath(path), {.exclusive = true});
-    std::vector<Value> values;
-    for (const auto& [name, value] : table.record())
-        values.push_back(value);
-
-    Transaction transaction(session, Transaction::Kind::Bulk);
-    for (int n = table.recordCount(); n < rows; ++n) {
-        for (const auto& [name, value] : changes(n))
-            values[table.structure().indexOf(name)] = value;
-        table.insertRow(values);
-    }
-    transaction.commit();
 }
 
 class Site {

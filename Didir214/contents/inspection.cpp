@@ -23,7 +23,7 @@ bool openOwnTables(const Context& context, OpenTables& tables) {
     DataSession& session = context.session;
     try {
         tables.own(session.open(context.dataPath(moduleTablePath(kSettingsTable)),
-                                {.alias = InspectionSettings::kAlias}));
+                                {.alias = InspectionSettings::kAlias, .outsideTransactions = true}));
         tables.use(context.dataPath(moduleTablePath(kBranchTable)));
         openMechanics(context);
         return true;

@@ -123,7 +123,7 @@ std::function<CellLook(const Row&)> operationBands(const OperationList& list) {
     QSet<RecordNumber> shaded;
     bool shade = true;
     list.rows().forEach([&](const Row& row) {
-        shade ^= !row.text("uk_popis").isEmpty();
+        shade ^= !row.text("uk_popis").isEmpty() || row.value("uk_popis").isNull();  // null: a missing text
         if (shade)
             shaded.insert(row.recordNumber());
     });

@@ -11,13 +11,13 @@ constexpr int kSheetTextWidth = 80;
 Structure listStructure(const Cursor& napln) {
     const Structure& fields = napln.structure();
     return Structure({fields["p_id"], fields["us_id"], fields["uk_kod"]}) +
-           Structure::parse("us_popis M, uk_popis M, provest L, bod C(3)");
+           Structure::parse("us_popis M NULL, uk_popis M NULL, provest L, bod C(3)");
 }
 
-/// The text under a key of `ukony` or `ustroji`; a missing one shows as a null does.
-QString catalogueText(Cursor& table, const Row& row, const char* key, const char* text) {
-    const bool found = table.find({{key, row.value(key)}}) && !table.value(text).isNull();
-    return found ? table.text(text) : table.session().settings().formats.nullDisplay;
+/// The text under a key of `ukony` or `ustroji`. A missing one is null: the grid shows it as the session
+/// shows a null, and the job order and the sheet get no line for it.
+Value catalogueText(Cursor& table, const Row& row, const char* key, const char* text) {
+    return table.find({{key, row.value(key)}}) ? table.value(text) : Value();
 }
 
 /// The catalogue's texts carry the control character 22 as filling.

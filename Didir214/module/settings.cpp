@@ -5,9 +5,12 @@ namespace dms {
 InspectionSettings::InspectionSettings(Context& context)
     : context_(context), nastproh_(context.session.cursor(kAlias)) {
     try {
-        if (nastproh_.recordCount() == 0)
+        if (nastproh_.recordCount() == 0) {
             nastproh_.insert({{"cenypol", int{kTickedRows}}, {"cenymat", int{kPriceList}}});
+            nastproh_.commit();  // a buffered table would keep it until some other write went out
+        }
     } catch (const Error& error) {
+        nastproh_.revert();
         context_.log(error, kAlias);
     }
 }
@@ -19,9 +22,12 @@ int InspectionSettings::value(const char* field) const {
 
 void InspectionSettings::store(const char* field, int wanted) {
     try {
-        if (value(field) != wanted)
+        if (value(field) != wanted) {
             nastproh_.set(field, wanted);
+            nastproh_.commit();
+        }
     } catch (const Error& error) {
+        nastproh_.revert();
         context_.log(error, kAlias);
     }
 }

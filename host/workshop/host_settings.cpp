@@ -8,10 +8,20 @@
 
 namespace dms {
 
+namespace {
+
+bool isSecret(const QString& key) {
+    return key.section(u'/', -1).contains("password", Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 HostSettings::HostSettings(FileSystem& files, const QString& path, const QString& privatePath) {
     read(shippedFile(), "host.ini");
-    if (files.isFile(path))
-        read(files.readAll(path), path);
+    if (files.isFile(path)) {
+        sharedFile_ = files.resolve(path);
+        read(files.readAll(path), path, true);
+    }
     if (files.isFile(privatePath))
         read(readPrivateFile(files, privatePath), privatePath);
     if (const QString password = qEnvironmentVariable("DIDIR214_MAIL_PASSWORD"); !password.isEmpty())
@@ -26,7 +36,7 @@ QByteArray HostSettings::shippedFile() {
     return builtInFile("host/workshop/host.ini");
 }
 
-void HostSettings::read(const QByteArray& content, const QString& origin) {
+void HostSettings::read(const QByteArray& content, const QString& origin, bool shared) {
     QString section;
     int lineNumber = 0;
     for (const QString& rawLine : QString::fromUtf8(content).remove(QChar::ByteOrderMark).split(u'\n')) {
@@ -38,12 +48,30 @@ void HostSettings::read(const QByteArray& content, const QString& origin) {
         if (line.startsWith(u'[') && line.endsWith(u']'))
             section = line.sliced(1).chopped(1).trimmed();
         else if (equals > 0)
-            set(section + u'/' + line.first(equals).trimmed(), line.sliced(equals + 1).trimmed());
+            take(section + u'/' + line.first(equals).trimmed(), line.sliced(equals + 1).trimmed(), shared);
         else
             throw Error(kSyntaxError,
                         QString("Řádek %1 souboru '%2' nemá tvar klíč=hodnota.").arg(lineNumber).arg(origin),
                         origin);
     }
+}
+
+void HostSettings::take(const QString& key, const QString& value, bool shared) {
+    if (!shared || !isSecret(key) || value.isEmpty())
+        return set(key, value);
+    if (!ignoredSecrets_.contains(key.toLower()))
+        ignoredSecrets_ << key.toLower();
+}
+
+std::optional<Error> HostSettings::ignoredSecretsNote() const {
+    if (ignoredSecrets_.isEmpty())
+        return std::nullopt;
+    return Error(
+        kAccessDenied,
+        QString("Soubor %1 mohou číst všichni uživatelé složky dat, proto se z něj nečte %2. Heslo patří "
+                "do vlastního souboru uživatele %3 nebo do proměnné prostředí.")
+            .arg(sharedFile_, ignoredSecrets_.join(", "), privateFile()),
+        sharedFile_);
 }
 
 QString HostSettings::text(const QString& key) const {

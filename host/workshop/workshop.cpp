@@ -91,6 +91,8 @@ Workshop::Workshop(const WorkshopFolders& folders, FileSystem& files, Desktop& d
     m.session.settings().formats.decimalPoint = u',';
     m.session.settings().formats.currencySymbol = m.goQV.cCurrency_Symbol;
 
+    if (const std::optional<Error> note = m.settings.ignoredSecretsNote())
+        m.context.log(*note, "host.ini");
     registerKeyFunctions(m.engine, folders.data());
     openTables();
     m.goSklad.selectRemembered(static_cast<int>(m.settings.number("host/warehouse")));

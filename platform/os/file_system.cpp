@@ -34,6 +34,12 @@ mode_t modeOf(const QString& nativePath) {
     return ::stat(native(nativePath).constData(), &status) == 0 ? status.st_mode : 0;
 }
 
+/// As modeOf(), but of a symbolic link itself rather than of what it points to.
+mode_t ownModeOf(const QString& nativePath) {
+    struct stat status;
+    return ::lstat(native(nativePath).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
 QString childOf(const QString& nativeFolder, const QString& name) {
     return nativeFolder.endsWith(u'/') ? nativeFolder + name : nativeFolder + u'/' + name;
 }
@@ -52,12 +58,12 @@ QStringList namesIn(const QString& nativeFolder) {
 }
 
 /// The names that fit the mask and are of one kind, in the order of the alphabet.
-QStringList listing(const QString& nativeFolder, const QString& mask, mode_t kind) {
+QStringList listing(const QString& nativeFolder, const QString& mask,
+                    const std::function<bool(const QString& nativePath)>& ofKind) {
     const QString pattern = mask == "*.*" ? "*" : upper(mask);
     QStringList names = namesIn(nativeFolder);
     names.removeIf([&](const QString& name) {
-        return !matchesWildcards(pattern, upper(name)) ||
-               (modeOf(childOf(nativeFolder, name)) & S_IFMT) != kind;
+        return !matchesWildcards(pattern, upper(name)) || !ofKind(childOf(nativeFolder, name));
     });
     names.sort(Qt::CaseInsensitive);
     return names;
@@ -171,11 +177,16 @@ std::optional<qint64> FileSystem::freeSpace(const QString& folder) const {
 }
 
 QStringList FileSystem::files(const QString& folder, const QString& mask) const {
-    return listing(resolve(folder), mask, S_IFREG);
+    return listing(resolve(folder), mask, [](const QString& path) { return S_ISREG(modeOf(path)); });
 }
 
 QStringList FileSystem::folders(const QString& folder) const {
-    return listing(resolve(folder), "*", S_IFDIR);
+    return listing(resolve(folder), "*", [](const QString& path) { return S_ISDIR(ownModeOf(path)); });
+}
+
+QStringList FileSystem::linkedFolders(const QString& folder) const {
+    return listing(resolve(folder), "*",
+                   [](const QString& path) { return S_ISLNK(ownModeOf(path)) && S_ISDIR(modeOf(path)); });
 }
 
 QByteArray FileSystem::readAll(const QString& path) {

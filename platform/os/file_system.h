@@ -79,7 +79,11 @@ public:
     std::optional<qint64> freeSpace(const QString& folder) const;
     /// Sorted names; the mask's * and ? match in any letter case. A missing folder has none.
     QStringList files(const QString& folder, const QString& mask = "*") const;
+    /// The folders that lie in it. A link to a folder is none of them, so that a walk down the tree cannot
+    /// run in a circle: see linkedFolders().
     QStringList folders(const QString& folder) const;
+    /// The links in it that lead to a folder.
+    QStringList linkedFolders(const QString& folder) const;
 
     QByteArray readAll(const QString& path);
     /// These three replace an existing file only by a complete new one.

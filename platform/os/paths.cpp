@@ -1,5 +1,7 @@
 #include "platform/os/paths.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace dms {
@@ -58,11 +60,20 @@ QString withDefaultExtension(const QString& path, const QString& extension) {
     return extensionOf(path).isEmpty() ? withExtension(path, extension) : path;
 }
 
+bool isDeviceName(const QString& name) {
+    static const QRegularExpression kDevice(
+        "^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9]|CONIN\\$|CONOUT\\$|CLOCK\\$)$",
+        QRegularExpression::CaseInsensitiveOption);
+    // The system takes "nul.txt" and "nul .txt" for the device too.
+    return kDevice.match(name.section(u'.', 0, 0).trimmed()).hasMatch();
+}
+
 bool isValidFileName(const QString& name) {
     const auto forbidden = [](QChar c) {
         return c.category() == QChar::Other_Control || QStringView(u"\\/<>:\"|?*").contains(c);
     };
-    return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
+    return !name.isEmpty() && !name.endsWith(u'.') && !name.endsWith(u' ') && !isDeviceName(name) &&
+           std::ranges::none_of(name, forbidden);
 }
 
 }  // namespace dms

@@ -18,8 +18,11 @@ QString extensionOf(const QString& path);
 QString withExtension(const QString& path, const QString& extension);
 /// Adds the extension to a path that has none, and leaves any other path as it is.
 QString withDefaultExtension(const QString& path, const QString& extension);
-/// Whether `name` can be one file's name: not empty, "." or "..", and free of separators, control
-/// characters and <>:"|?*
+/// Whether `name` can be one file's or folder's name on every system that shares the data folder: not empty,
+/// free of separators, control characters and <>:"|?*, not ending in a point or a blank (so neither "." nor
+/// ".."), and no device name such as CON, NUL, COM1 or LPT1, with or without an extension.
 bool isValidFileName(const QString& name);
+/// Whether the name, without its extension, is one of the devices that every folder has on some systems.
+bool isDeviceName(const QString& name);
 
 }  // namespace dms

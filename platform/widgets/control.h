@@ -58,6 +58,8 @@ protected:
     bool runHook(const std::function<void()>& hook) const;
     /// Whether the form's focus is here or inside, also while another window is the active one.
     bool isEntered() const { return entered_; }
+    /// From just before Init on.
+    bool isStarted() const { return started_; }
 
     // How the basic controls take part in editing. Unlike the hooks above, an override must call its base's.
 

@@ -23,14 +23,30 @@ std::vector<packman::Source> existingFolders(const FileSystem& files, BackupList
     return sources;
 }
 
-bool packWithProgress(Context& context, const QString& archive, std::vector<packman::Source> sources) {
+/// What a backup says of the links to folders that it left out; empty when there were none.
+QString skippedLinksNote(const QStringList& links) {
+    if (links.isEmpty())
+        return {};
+    constexpr int kShownLinks = 5;
+    QString note = "\n\nOdkazy na složky nebyly zálohovány (jsou zapsány v protokolu chyb):";
+    for (const QString& link : links.mid(0, kShownLinks))
+        note += "\n" + link;
+    if (links.size() > kShownLinks)
+        note += QString("\n… a %1 dalších").arg(links.size() - kShownLinks);
+    return note;
+}
+
+bool packWithProgress(Context& context, const QString& archive, std::vector<packman::Source> sources,
+                      QStringList& skippedLinks) {
     packman archiver(context, archive, std::move(sources));
     archiver.cminpath = context.configuration().cfn_qvdata;
     archiver.onProgress = [&](const QString& file, qint64 done, qint64 total) {
         packprocess(context, fileNameOf(archive), file, done, total);
     };
     const auto closeWindow = qScopeGuard([&] { context.variables.gowkmess.reset(); });
-    return archiver.loadfileinf() && archiver.arch_add();
+    const bool written = archiver.loadfileinf() && archiver.arch_add();
+    skippedLinks = archiver.skippedLinks();
+    return written;
 }
 
 }  // namespace
@@ -70,10 +86,12 @@ bool ozaloha::fzaloha(const QString& mode, const BackupList& list) {
     const auto target = chooseTarget();
     if (!target || !gp_bef_zal())
         return false;
-    const bool written = packWithProgress(context_, *target, std::move(sources));
+    QStringList skippedLinks;
+    const bool written = packWithProgress(context_, *target, std::move(sources), skippedLinks);
     gp_aft_zal();
     if (written)
-        tell(QString("Záloha byla uložena do souboru\n%1").arg(*target), Icon::Information);
+        tell(QString("Záloha byla uložena do souboru\n%1").arg(*target) + skippedLinksNote(skippedLinks),
+             Icon::Information);
     return written;
 }
 
@@ -81,6 +99,10 @@ std::optional<QString> ozaloha::chooseTarget() const {
     const QString name = "zaloha_" + context_.clock.now().toString("yyyy-MM-dd_HHmm") + ".zip";
     const QString proposed = context_.files().resolve(joinPath(context_.configuration().uzi_sloncc, name));
     const auto target = context_.desktop.chooseFileToSave({kBackupTitle, proposed, "Archivy ZIP (*.zip)"});
+    if (target && !isValidFileName(fileNameOf(*target))) {
+        tell(QString("„%1“ není platné jméno souboru.").arg(fileNameOf(*target)), Icon::Stop);
+        return std::nullopt;
+    }
     if (!target || !context_.files().isFile(*target))
         return target;
     const Answer answer =

@@ -8,6 +8,7 @@ packman::packman(Context& context, QString archive, std::vector<Source> sources)
     : context_(context), archive_(std::move(archive)), sources_(std::move(sources)) {}
 
 bool packman::loadfileinf() {
+    skippedLinks_.clear();
     try {
         ZipWriter& zip = listed_.emplace(context_.files());
         for (const Source& source : sources_) {
@@ -36,7 +37,7 @@ bool packman::arch_add() {
     }
 }
 
-void packman::list(const QString& folder, const Source& source, ZipWriter& zip) const {
+void packman::list(const QString& folder, const Source& source, ZipWriter& zip) {
     for (const QString& file : context_.files().files(folder, source.mask)) {
         const QString path = joinPath(folder, file);
         zip.addFile(storedName(path), path);
@@ -45,6 +46,14 @@ void packman::list(const QString& folder, const Source& source, ZipWriter& zip) 
         return;
     for (const QString& subfolder : context_.files().folders(folder))
         list(joinPath(folder, subfolder), source, zip);
+    // A link can lead up the tree, and the archive would then grow until the disk is full.
+    for (const QString& link : context_.files().linkedFolders(folder)) {
+        const QString path = context_.files().resolve(joinPath(folder, link));
+        skippedLinks_ << path;
+        context_.log(
+            Error(kInvalidPath, QString("Záloha vynechala %1: je to odkaz na složku.").arg(path), path),
+            "packman");
+    }
 }
 
 QString packman::storedName(const QString& path) const {

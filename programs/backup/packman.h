@@ -16,7 +16,8 @@ public:
 
     packman(Context& context, QString archive, std::vector<Source> sources);
 
-    /// Lists the files to pack. False when a folder is missing.
+    /// Lists the files to pack. False when a folder is missing. A link to a folder is not followed: it is
+    /// logged and left out.
     bool loadfileinf();
     /// Writes the listed files; an archive of that name is replaced only by a complete new one. False when
     /// that failed, or when nothing has been listed.
@@ -26,14 +27,18 @@ public:
     QString cminpath;
     ZipWriter::Progress onProgress;
 
+    /// The links to folders that the last listing left out, as native paths.
+    const QStringList& skippedLinks() const { return skippedLinks_; }
+
 private:
-    void list(const QString& folder, const Source& source, ZipWriter& zip) const;
+    void list(const QString& folder, const Source& source, ZipWriter& zip);
     QString storedName(const QString& path) const;
 
     Context& context_;
     QString archive_;
     std::vector<Source> sources_;
     std::optional<ZipWriter> listed_;
+    QStringList skippedLinks_;
 };
 
 }  // namespace dms

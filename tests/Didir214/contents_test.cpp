@@ -206,8 +206,20 @@ TEST_F(Contents, ARefusalSaysWhyAndClosesWhatItOpened) {
     EXPECT_TRUE(refusal().startsWith("Konflikt:\r\nP: "));
 }
 
-TEST_F(Contents, AnOperationWithoutATextIsStillListed) {
-    EXPECT_THAT(open(8090).operations.orderText(), testing::IsSupersetOf({"???", "  • ???"}));
+TEST_F(Contents, AnOperationWithoutATextIsListedButWritesNoPlaceholder) {
+    Inspection& orsen = open(8090);
+    Cursor& rows = orsen.operations.rows();
+    ASSERT_TRUE(rows.locate([](const Row& row) { return row.value("uk_kod") == Value("U99"); }));
+    EXPECT_TRUE(rows.value("uk_popis").isNull());  // the grid shows it as the session shows a null
+    EXPECT_TRUE(rows.value("us_popis").isNull());
+
+    const QStringList sheet = texts(createSheetLines(orsen), "radek");
+    ASSERT_TRUE(orsen.zaradit_prohlidku());
+    const QStringList filed = texts(own("aotext"), "t_poloz");
+    for (const QStringList& lines : {orsen.operations.orderText(), sheet, filed}) {
+        EXPECT_FALSE(lines.isEmpty());
+        EXPECT_FALSE(lines.join('\n').contains("???")) << lines.join('\n').toStdString();
+    }
 }
 
 TEST_F(Contents, TheSheetListsEveryRowAndShowsPricesOnlyWhenAsked) {

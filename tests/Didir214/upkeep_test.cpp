@@ -1,4 +1,5 @@
 #include "Didir214/module/module_tables.h"
+#include "Didir214/module/settings.h"
 #include "Didir214/vadudodu.h"
 #include "tests/Didir214/advisor.h"
 
@@ -46,6 +47,27 @@ TEST_F(Upkeep, OnlyANewVersionMergesAndItKeepsWhatTheWorkshopWrote) {
     expectFields(row(kFluidsTable, {{"objcis", kOil}}).record(),
                  {{"sjkpov", "OL5W30SUD"}, {"snazev", "Náš olej"}});
     EXPECT_EQ(openOwn(kSettingsTable).recordCount(), 1);
+}
+
+TEST_F(Upkeep, AnEmptySettingsTableGetsItsRowWrittenWhateverItsBuffering) {
+    ASSERT_TRUE(start("1.2.3.1"));
+    for (const Buffering mode : {Buffering::None, Buffering::OptimisticRow, Buffering::PessimisticTable}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        session().open(context().dataPath(moduleTablePath(kSettingsTable)), {.exclusive = true}).clear();
+        session().close(kSettingsTable);
+        Cursor& settings = session().open(context().dataPath(moduleTablePath(kSettingsTable)),
+                                          {.alias = InspectionSettings::kAlias});
+        settings.setBuffering(mode);
+        InspectionSettings own(context());
+        own.store("tiskceny", 0);
+
+        Advisor colleague(folder());
+        Cursor& seen = colleague.session().open(context().dataPath(moduleTablePath(kSettingsTable)));
+        EXPECT_EQ(seen.recordCount(), 1);
+        expectFields(seen.record(), {{"cenypol", 1}, {"cenymat", 1}, {"tiskceny", 0}});
+        EXPECT_FALSE(settings.rowState().changed());
+        session().close(InspectionSettings::kAlias);
+    }
 }
 
 TEST_F(Upkeep, ARefusalEndsTheRunAndIsTriedAgainNextTime) {

@@ -5,6 +5,7 @@
 #include "programs/backup/progress_windows.h"
 #include "programs/general/cmy_func.h"
 #include "programs/general/sheet_styles.h"
+#include "programs/tables/table_upkeep.h"
 #include "tests/support/workshop/test_workshop.h"
 
 namespace dms {
@@ -33,6 +34,8 @@ protected:
         return runProgram("unzip", {"-Z1", path}).split(u'\n', Qt::SkipEmptyParts);
     }
 
+    QString dataPath(const QString& relative) { return context().dataPath(relative); }
+
     TempFolder scratch;
     cmy_func functions{context()};
 };
@@ -60,6 +63,20 @@ TEST_F(Files, MakesFoldersAndTellsAnInvalidPath) {
     EXPECT_EQ(functions.fvytdir(scratch / "soubor\\b"), 1);
     EXPECT_EQ(functions.fvytdir(scratch / "A\\B\\C"), 0);
     EXPECT_TRUE(files().isFolder(scratch / "A/B/C"));
+}
+
+TEST_F(Files, ADeviceNameOrATrailingPointOrBlankMakesNoFolderAndNoBackup) {
+    for (const char* name : {"CON", "nul.txt", "Com1", "lpt3.zip", "zaloha.", "zaloha "}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(functions.fvytdir(scratch / "export\\" + name + "\\dnes"), 1);
+        EXPECT_TRUE(files().isFolder(scratch / "export"));
+        EXPECT_FALSE(files().isFolder(scratch / "export/" + name));
+
+        desktop.chosenPaths = {scratch / name};
+        filezal(context());
+        EXPECT_THAT(desktop.takeTexts(), ElementsAre(QString("„%1“ není platné jméno souboru.").arg(name)));
+        EXPECT_THAT(files().files(scratch.path()), ElementsAre());
+    }
 }
 
 TEST_F(Files, ClearsOldFilesByTheirWholeNames) {
@@ -156,6 +173,41 @@ TEST_F(Files, BacksUpTheDataFolders) {
     desktop.answers = {Answer::No};
     filezal(context());
     EXPECT_EQ(files().readAll(scratch / "z.zip"), "obsah");
+}
+
+TEST_F(Files, ALinkToAFolderIsNeitherFollowedNorLost) {
+    makeFile(scratch / "venku/cizi.txt");
+    makeFile(dataPath("servis/odkaz.txt"));
+    const QString data = files().resolve(dataPath(""));
+    struct Link {
+        QString path;
+        QString target;
+    };
+    for (const Link& link : {Link{"sklady/zpet", ".."}, Link{"sklady/sem", "."},
+                             Link{"servis/jinam", files().resolve(scratch / "venku")},
+                             Link{"servis/soubor.txt", data + "/servis/odkaz.txt"}})
+        ASSERT_TRUE(QFile::link(link.target, data + '/' + link.path)) << link.path.toStdString();
+
+    desktop.chosenPaths = {scratch / "z.zip"};
+    filezal(context());
+    const QStringList names = namesInZip(scratch / "z.zip");
+    EXPECT_THAT(names, Contains("sklady/sklad.dbf"));
+    EXPECT_THAT(names, Contains("servis/soubor.txt"));  // a link to a file is packed as that file
+    for (const char* skipped : {"sklady/zpet/", "sklady/sem/", "servis/jinam/"})
+        EXPECT_FALSE(names.join('\n').contains(skipped)) << skipped;
+    const QStringList texts = desktop.takeTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains("Odkazy na složky nebyly zálohovány"));
+    EXPECT_TRUE(texts[0].contains(data + "/sklady/zpet"));
+    const auto logged = takeErrors();
+    EXPECT_EQ(logged.size(), 3u);
+
+    QStringList surveyed;
+    for (const SurveyedTable& table : surveyTables(context()))
+        surveyed << table.path;
+    EXPECT_FALSE(surveyed.isEmpty());
+    EXPECT_EQ(surveyed.removeDuplicates(), 0);
+    EXPECT_FALSE(surveyed.join(' ').contains("zpet"));
 }
 
 TEST_F(Files, TheProgressWindowHasABarOnlyForAKnownTotal) {

@@ -93,5 +93,93 @@ TEST_F(Sql, TellsEachFailure) {
                             "Chyba při vytvoření cursoru b!"));
 }
 
+class SqlDecimals : public Sql {
+protected:
+    SqlDecimals() {
+        runPython(R"(import sqlite3, sys
+sqlite3.connect(sys.argv[1]).executescript('''
+    CREATE TABLE ceny (id INTEGER PRIMARY KEY, cena DECIMAL(10,2), sazba numeric ( 6 , 3 ), kusy INT,
+                       koef REAL, vaha DECIMAL, popis TEXT);
+    INSERT INTO ceny VALUES (1, 280, 1, 2, 1, 5, 'a'), (2, 300, 2.5, 3, 2, 6, 'b'),
+                            (3, 12.345, NULL, NULL, NULL, NULL, NULL);'''))",
+                  {database});
+        EXPECT_TRUE(sql.sql_connect());
+    }
+
+    QString storedPrices() {
+        return runPython(R"(import sqlite3, sys
+print(*sqlite3.connect(sys.argv[1]).execute('SELECT id, cena, sazba, kusy FROM ceny ORDER BY id'), end=''))",
+                         {database});
+    }
+};
+
+TEST_F(SqlDecimals, TheDeclaredScaleSizesTheFieldWhateverTheRowsFetchedHold) {
+    struct Case {
+        const char* query;
+        const char* field;
+        int width;
+        int decimals;
+    };
+    for (const Case& c : {
+             Case{"SELECT * FROM ceny WHERE id < 3", "cena", 12, 2},  // only whole prices fetched
+             Case{"SELECT * FROM ceny", "cena", 13, 3},               // one holds more than its scale
+             Case{"SELECT * FROM ceny", "sazba", 8, 3},
+             Case{"SELECT * FROM ceny WHERE id = 3", "sazba", 8, 3},  // nothing but null
+             Case{"SELECT * FROM ceny", "kusy", 20, 0},
+             Case{"SELECT * FROM ceny", "koef", 20, 4},
+             Case{"SELECT * FROM ceny WHERE id < 3", "vaha", 20, 4},  // no digits declared
+             Case{"SELECT id, cena * 2 AS dvakrat FROM ceny WHERE id < 3", "dvakrat", 20, 0},
+             Case{"SELECT max(id) AS id, count(*) AS pocet FROM ceny", "pocet", 20, 0},
+         }) {
+        ASSERT_TRUE(sql.sql_use_rw("ceny", "c", c.query, "id")) << c.query;
+        const Field& field = table("c").structure()[c.field];
+        EXPECT_EQ(field.type, FieldType::Numeric) << c.query << ' ' << c.field;
+        EXPECT_EQ(field.width, c.width) << c.query << ' ' << c.field;
+        EXPECT_EQ(field.decimals, c.decimals) << c.query << ' ' << c.field;
+    }
+    ASSERT_TRUE(sql.sql_use_rw("ceny", "c", "SELECT * FROM ceny WHERE id = 3", "id"));
+    EXPECT_EQ(table("c").number("cena"), 12.345_d);
+}
+
+TEST_F(SqlDecimals, AValueGoesBackAsTypedOrIsRefusedNamingItsColumn) {
+    struct Case {
+        const char* field;
+        Decimal value;
+        const char* stored;  ///< the row of id 1 afterwards; empty: refused
+    };
+    const QString before = storedPrices();
+    for (const Case& c : {
+             Case{"cena", 280.50_d, "(1, 280.5, 1, 2)"},
+             Case{"cena", -99999999.99_d, "(1, -99999999.99, 1, 2)"},
+             Case{"cena", 123456789_d, ""},  // nine whole digits where eight are declared
+             Case{"sazba", 123.456_d, "(1, 280, 123.456, 2)"},
+             Case{"sazba", 1234_d, ""},
+             Case{"kusy", 123456789012_d, "(1, 280, 1, 123456789012)"},
+         }) {
+        runPython(R"(import sqlite3, sys
+c = sqlite3.connect(sys.argv[1]); c.execute('UPDATE ceny SET cena = 280, sazba = 1, kusy = 2 WHERE id = 1'); c.commit())",
+                  {database});
+        ASSERT_TRUE(sql.sql_use_rw("ceny", "c", "SELECT * FROM ceny WHERE id < 3", "id"));
+        Cursor& prices = table("c");
+        prices.set(c.field, c.value);
+        if (*c.stored) {
+            prices.commit();
+            EXPECT_TRUE(storedPrices().startsWith(c.stored))
+                << c.field << ' ' << storedPrices().toStdString();
+        } else {
+            EXPECT_THAT([&] { prices.commit(); },
+                        testing::ThrowsMessage<Error>(testing::HasSubstr("ceny." + std::string(c.field))))
+                << c.field;
+            EXPECT_EQ(storedPrices(), before) << c.field;
+            EXPECT_EQ(prices.changedRows().size(), 1u);
+        }
+    }
+    // What the table holds beyond its scale reads as it is, and may not go back so.
+    ASSERT_TRUE(sql.sql_use_rw("ceny", "c", "SELECT * FROM ceny", "id"));
+    table("c").last();
+    table("c").set("cena", 12.346_d);
+    EXPECT_EQ(errorNumberOf([&] { table("c").commit(); }), kNumericOverflow);
+}
+
 }  // namespace
 }  // namespace dms

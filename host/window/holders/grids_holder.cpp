@@ -5,6 +5,7 @@
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
 #include "kvu_libs/classlbs/ccontrols/panels/containers.h"
 #include "kvu_libs/classlbs/cforms/cbaseform.h"
+#include "platform/tables/guards.h"
 #include "platform/widgets/appearance.h"
 #include "programs/session/session_setup.h"
 #include "servisw/forms/warehouse_grids/movement_grids.h"
@@ -38,9 +39,10 @@ void sortByNumberAndName(SortingGrid& grid) {
 class GridsHolder : public cbaseform, public StockItemFinder {
 public:
     explicit GridsHolder(Context& caller) : cbaseform(caller, "frmgridy", Session::Private) {
-        for (const char* table : {"sklad", "skobjed"})
-            dataEnvironment.tables.push_back(
-                {caller.dataPath("sklady\\sklady.dbc"), table, {.readOnly = true}});
+        // The list of own cards is the same table under a second cursor, so that each page keeps its row.
+        const QString database = caller.dataPath("sklady\\sklady.dbc");
+        for (const auto& [table, alias] : {std::pair("sklad", ""), {"sklad", "vsklad"}, {"skobjed", ""}})
+            dataEnvironment.tables.push_back({database, table, {.alias = alias, .readOnly = true}});
     }
 
     void FindKarta(const QString& begin, SortingColumn& column) override {
@@ -53,13 +55,13 @@ protected:
     bool Load() override {
         private_setcollection(context());
         for (Cursor* table : session().cursors()) {
-            table->setFilter([warehouse = context().warehouse().sklad_id](const Row& row) {
-                return row.integer("sklad_id") == warehouse;
+            table->setFilter([warehouse = context().warehouse().sklad_id,
+                              field = table->structure().indexOf("sklad_id")](const Row& row) {
+                return row.integer(field) == warehouse;
             });
             table->first();
         }
-        copyOf("sklad", "vsklad", "zvol N(1)").first();
-        copyOf("skobjed", "skobjedzn", "zvol N(1)").first();
+        makeLinesToChoose();
         makeIssue();
         return true;
     }
@@ -84,19 +86,36 @@ protected:
 private:
     void tell(const QString& what) { told_->setText("Požadavek na formulář: " + what); }
 
-    Cursor& copyOf(const QString& table, const QString& alias, const QString& moreFields) {
-        const Cursor& source = session().cursor(table);
-        Cursor& copy = session().createCursor(alias, source.structure() + Structure::parse(moreFields),
-                                              {{"sjkpov", "sjkpov"}, {"snazev", "snazev"}});
-        copy.appendFrom(source);
-        return copy;
+    /// A cursor of the table's fields and `moreFields`, sorted as the stock grids search.
+    Cursor& cursorLike(const QString& table, const QString& alias, const QString& moreFields) {
+        return session().createCursor(alias,
+                                      session().cursor(table).structure() + Structure::parse(moreFields),
+                                      {{"sjkpov", "sjkpov"}, {"snazev", "snazev"}});
+    }
+
+    /// The lines of the warehouse that still wait for delivery: what a receipt would choose from. Lines that
+    /// came in long ago stay in the table only.
+    void makeLinesToChoose() {
+        const Cursor& lines = session().cursor("skobjed");
+        Cursor& choice = cursorLike("skobjed", "skobjedzn", "zvol N(1)");
+        lines.forEach({{"sklad_id", context().warehouse().sklad_id}}, [&](const Row& line) {
+            if (line.number("sklv") < line.number("skusy"))
+                choice.insert(choice.matching(line.record()));
+        });
+        choice.first();
     }
 
     /// A made-up issue of the first stock items.
     void makeIssue() {
-        Cursor& issue = copyOf("sklad", "vyd_tmp",
-                               "zvol N(1), sexist N(1), vydano N(8,2), sleva N(5,2), celkem N(10,2), "
-                               "vraceno N(8,2), vratit N(8,2)");
+        Cursor& items = session().cursor("sklad");
+        Cursor& issue = cursorLike("sklad", "vyd_tmp",
+                                   "zvol N(1), sexist N(1), vydano N(8,2), sleva N(5,2), celkem N(10,2), "
+                                   "vraceno N(8,2), vratit N(8,2)");
+        {
+            const KeepPosition position(items);
+            for (bool more = items.first(); more && issue.recordCount() < kIssueRows; more = items.next())
+                issue.insert(issue.matching(items.record()));
+        }
         for (bool more = issue.first(); more; more = issue.next()) {
             const int number = issue.recordNumber();
             const Decimal quantity = number % 3 + 1;
@@ -104,7 +123,6 @@ private:
                           {"vydano", quantity},
                           {"celkem", quantity * issue.number("socena")}});
         }
-        issue.setFilter([](const Row& row) { return row.recordNumber() <= kIssueRows; });
         issue.first();
     }
 
@@ -194,6 +212,10 @@ private:
 
 void showWarehouseGrids(Context& context) {
     runForm<GridsHolder>(context);
+}
+
+FormPtr<Form> makeWarehouseGrids(Context& context) {
+    return createForm<GridsHolder>(context);
 }
 
 }  // namespace dms

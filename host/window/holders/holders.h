@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/suite/context.h"
+#include "platform/widgets/form.h"
 
 // Small forms in the place of those in which a real host holds the warehouse's classes. None changes a stock
 // card. Each call returns when its form is closed.
@@ -13,5 +13,7 @@ void showReportSettings(Context& context);
 void showThreeWayPanel(Context& context);
 /// A page for each of the other grid classes.
 void showWarehouseGrids(Context& context);
+/// The same form, started but not shown.
+FormPtr<Form> makeWarehouseGrids(Context& context);
 
 }  // namespace dms

@@ -56,6 +56,8 @@ void removeTree(FileSystem& files, const QString& folder) {
         return;
     for (const QString& name : files.folders(folder))
         removeTree(files, joinPath(folder, name));
+    for (const QString& name : files.linkedFolders(folder))
+        files.remove(joinPath(folder, name));  // the link, and nothing of where it leads
     for (const QString& name : files.files(folder))
         files.remove(joinPath(folder, name));
     files.removeFolder(folder);
@@ -95,7 +97,8 @@ std::unique_ptr<File> lockForInstalling(FileSystem& files, const WorkshopFolders
 void install(FileSystem& files, const WorkshopFolders& folders, QDate today, Durability durability) {
     const auto lock = lockForInstalling(files, folders);
     const WorkshopFolders draft(folders.root() + ".instalace");
-    const bool empty = files.folders(folders.data()).isEmpty() && files.files(folders.data()).isEmpty();
+    const bool empty = files.folders(folders.data()).isEmpty() && files.files(folders.data()).isEmpty() &&
+                       files.linkedFolders(folders.data()).isEmpty();
 
     removeTree(files, draft.root());
     makeDraft(draft, empty, today);

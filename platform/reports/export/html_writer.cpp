@@ -12,8 +12,34 @@ const char* const kStyleSheet =
     "section{position:relative;overflow:hidden;margin:12pt auto;background:#fff}\n"
     "section>*{position:absolute;box-sizing:border-box;margin:0}\n"
     "p{display:flex;white-space:pre}\n"
-    "@page{margin:0}\n"
     "@media print{body{background:none}section{margin:0;break-inside:avoid;print-color-adjust:exact}}\n";
+
+/// The paper of the report, so that a browser prints each page on a sheet of its own size and turned the
+/// same way, and breaks nowhere else.
+QString pageRule(const Document& document) {
+    if (document.pages.empty())
+        return "@page{margin:0}\n";
+    struct Paper {
+        const char* name;
+        QSizeF size;  // portrait, in points
+    };
+    constexpr double kTolerance = 1.5;
+    static const Paper kPapers[] = {{"A3", {841.89, 1190.55}},
+                                    {"A4", {595.28, 841.89}},
+                                    {"A5", {419.53, 595.28}},
+                                    {"letter", {612, 792}},
+                                    {"legal", {612, 1008}}};
+    const QSizeF size = document.pages.front().size;
+    const bool landscape = size.width() > size.height();
+    const QSizeF upright = landscape ? size.transposed() : size;
+    for (const Paper& paper : kPapers) {
+        if (std::abs(upright.width() - paper.size.width()) < kTolerance &&
+            std::abs(upright.height() - paper.size.height()) < kTolerance)
+            return QString("@page{size:%1 %2;margin:0}\n")
+                .arg(paper.name, landscape ? "landscape" : "portrait");
+    }
+    return QString("@page{size:%1pt %2pt;margin:0}\n").arg(size.width()).arg(size.height());
+}
 
 QString place(const QRectF& box) {
     return QString::asprintf("left:%.2fpt;top:%.2fpt;width:%.2fpt;height:%.2fpt", box.left(), box.top(),
@@ -64,7 +90,7 @@ QByteArray toHtml(const Document& document) {
         out << "</section>\n";
     }
 
-    QString rules = kStyleSheet;
+    QString rules = kStyleSheet + pageRule(document);
     for (const auto& [style, number] : classes)
         rules += ".s" + QString::number(number) + u'{' + styleRule(style) + "}\n";
     return QString(

@@ -35,6 +35,13 @@ bool Cursor::State::isVisible(const StoredRow& row) const {
 int Cursor::State::tagNamed(const QString& name) const {
     if (const std::optional<int> tag = store->findTag(name))
         return *tag;
+    if (store->tags().empty() && (store->header().flags & kHasIndex)) {
+        const QString index = partPath(store->path(), kIndexPart);
+        throw Error(kTagNotFound,
+                    QString("K tabulce %1 chybí soubor indexů %2, a proto nemá index %3.")
+                        .arg(store->path(), index, tagName(name)),
+                    index);
+    }
     throw Error(kTagNotFound, QString("Tabulka %1 nemá index %2.").arg(store->path(), tagName(name)),
                 store->path());
 }

@@ -18,11 +18,21 @@ QByteArray todayInHeader() {
         .append(char(today.day()));
 }
 
+/// A refusal names the table, since it may be any of those that a run creates.
+QByteArray namedHeader(const TableDefinition& definition, const QString& alias, const QString& container,
+                       quint8 flags) {
+    try {
+        return newHeader(definition, container, flags);
+    } catch (const Error& error) {
+        throw Error(error.number(), QString("Tabulku %1 nelze vytvořit. %2").arg(alias, error.text()), alias);
+    }
+}
+
 }  // namespace
 
 TableFormat::TableFormat(const TableDefinition& definition, const QString& alias, bool longNames,
                          const QString& container, quint8 flags)
-    : header(newHeader(definition, container, flags)) {
+    : header(namedHeader(definition, alias, container, flags)) {
     if (longNames)
         described = definition.structure.fields();
     const TableHeader parsed = TableHeader::read(*memoryFile(alias, header));

@@ -141,7 +141,9 @@ private:
 
     // The current cell: grid_navigation.cpp.
     void followCursor();
-    void updateList();
+    /// Reads the list if the cursor has changed since. Unless asked to, it does not while the form is
+    /// starting, nor while the grid is out of sight.
+    void updateList(bool unseenToo = false);
     void markCell(int row);
     void revealRow(int row);
     void revealColumn(const GridColumn& column);

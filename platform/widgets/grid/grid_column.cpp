@@ -185,6 +185,9 @@ int GridColumn::fittingWidth() const {
             metrics.horizontalAdvance(suffix);
     }
     // Capitals are wider than digits, and only the rows can tell how wide an expression is.
+    // Once the form has set up its data, that is; a grid that is only being made has no rows yet.
+    if (grid_.isStarted())
+        grid_.updateList(true);
     const GridModel& rows = *grid_.rows_;
     for (int row = 0; row < std::min(rows.rowCount(), kRowsSampled); ++row)
         text = std::max(text, metrics.horizontalAdvance(rows.cell(rows.index(row, number() - 1)).text));

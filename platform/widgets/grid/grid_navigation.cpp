@@ -1,6 +1,8 @@
 // The grid's current cell: how it follows the cursor, and how the user moves it.
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -10,6 +12,12 @@
 #include "platform/widgets/grid/grid_model.h"
 
 namespace dms {
+namespace {
+
+/// A read of a list this long takes a noticeable moment, and the pointer says so.
+constexpr int kRowsOfALongRead = 100'000;
+
+}  // namespace
 
 void Grid::followCursor() {
     const Cursor* cursor = source();
@@ -33,15 +41,27 @@ void Grid::followCursor() {
         revealRow(row);
 }
 
-void Grid::updateList() {
+void Grid::updateList(bool unseenToo) {
     if (rows_->isCurrent(source()))
         return;
+    // Each read is a pass over the table. A starting form sets its order and filter and ends with a refresh,
+    // and a grid on a page out of sight reads when the page comes into view.
+    if (!unseenToo && (!form().isRunning() || !isVisibleTo(window())))
+        return;
     const QScopedValueRollback own(marking_, true);
-    rows_->readList(source());
+    const Cursor* cursor = source();
+    const bool long_ = cursor && cursor->recordCount() >= kRowsOfALongRead;
+    if (long_)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([long_] {
+        if (long_)
+            QGuiApplication::restoreOverrideCursor();
+    });
+    rows_->readList(cursor);
 }
 
 RecordNumber Grid::firstRecord() {
-    updateList();
+    updateList(true);
     return rows_->rowCount() > 0 ? rows_->recordAt(0) : 0;
 }
 
@@ -292,8 +312,11 @@ void Grid::focusInEvent(QFocusEvent* event) {
 
 void Grid::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
-    if (!event->spontaneous())
-        revealRow(currentIndex().row());
+    if (event->spontaneous())
+        return;
+    if (!rows_->isCurrent(source()) && !form().isReleased())
+        runHook([this] { followCursor(); });
+    revealRow(currentIndex().row());
 }
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

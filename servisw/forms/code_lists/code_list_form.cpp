@@ -5,6 +5,7 @@
 
 #include "kvu_libs/classlbs/ccnts/cntordermark.h"
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
+#include "platform/tables/guards.h"
 #include "platform/widgets/busy_cursor.h"
 #include "programs/session/rerooting.h"
 
@@ -124,6 +125,26 @@ void CodeListForm::tintPanel(const QColor& colour) {
     QPalette tinted = cntNew_->palette();
     tinted.setColor(QPalette::Window, colour);
     cntNew_->setPalette(tinted);
+}
+
+std::vector<RecordNumber> CodeListForm::rowsWhere(const RowPredicate& wanted) const {
+    Cursor& table = list();
+    const KeepPosition position(table);
+    table.setOrder({});
+    std::vector<RecordNumber> found;
+    table.forEach([&](const Row& row) {
+        if (wanted(row))
+            found.push_back(row.recordNumber());
+    });
+    return found;
+}
+
+bool CodeListForm::goToFirstOf(const std::vector<RecordNumber>& rows) {
+    if (rows.size() > 1)
+        return list().locate(
+            [&](const Row& row) { return std::ranges::binary_search(rows, row.recordNumber()); });
+    list().goTo(rows.empty() ? 0 : rows.front());
+    return !rows.empty();
 }
 
 void CodeListForm::showEditBar() {

@@ -74,6 +74,11 @@ protected:
     bool isEditing() const { return !cntNew_->isHidden(); }
     /// Makes the first row current whose key begins with the text; no row when there is none.
     bool seekRow(const QString& keyStart) { return list().seek(keyStart, Seek::Prefix, design_.order); }
+    /// The rows of the list that `wanted` accepts, in stored order. One pass reads the file in large blocks,
+    /// where a walk in the list's order would read the rows one by one, all over the file.
+    std::vector<RecordNumber> rowsWhere(const RowPredicate& wanted) const;
+    /// Makes current the first of the rows in the list's order; no row when there are none.
+    bool goToFirstOf(const std::vector<RecordNumber>& rows);
     /// Shows the edit bar, or hides it, as isEditable() says.
     void showEditBar();
     /// Shows or hides a column together with its field of the panel.

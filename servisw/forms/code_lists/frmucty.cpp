@@ -1,6 +1,7 @@
 #include "servisw/forms/code_lists/frmucty.h"
 
 #include "kvu_libs/forms/print/print_call.h"
+#include "platform/tables/guards.h"
 
 namespace dms {
 namespace {
@@ -47,7 +48,7 @@ void frmucty::showList() {
         seekRow(warehouseKey(input_->sklad_id) + input_->sucet + input_->sanal);
     } else {
         showWarehouse(context().warehouse().sklad_id);
-        list().locate(isMainAccount);
+        goToFirstOf(mainAccounts_);
     }
 }
 
@@ -55,16 +56,24 @@ bool frmucty::listsRowsOf(int sklad_id) const {
     return (input_ && input_->sklad_id == kAllWarehouses) || WarehouseListForm::listsRowsOf(sklad_id);
 }
 
-bool frmucty::hasMainAccount() const {
+std::vector<RecordNumber> frmucty::mainAccounts() const {
     const KeepPosition position(list());
     list().setFilter({});  // a quick filter may hide it
-    return list().locate(
-        [this](const Row& row) { return isMainAccount(row) && listsRowsOf(row.number("sklad_id").toInt()); });
+    const int main = list().structure().indexOf("shlavni");
+    const int warehouse = list().structure().indexOf("sklad_id");
+    return rowsWhere([&](const Row& row) {
+        return row.logical(main) && listsRowsOf(static_cast<int>(row.integer(warehouse)));
+    });
+}
+
+void frmucty::warehouseShown() {
+    mainAccounts_ = mainAccounts();
+    defHlavni_ = !mainAccounts_.empty();
 }
 
 void frmucty::editingBegan() {
     // A revert may have brought a main account back, or another user may have made one.
-    defHlavni_ = defHlavni_ || hasMainAccount();
+    defHlavni_ = defHlavni_ || !mainAccounts().empty();
     ucetHlavni_ = isMainAccount(list());
     editorOf("shlavni").setEnabled(ucetHlavni_ || !defHlavni_);
 }

@@ -20,14 +20,16 @@ protected:
     void createMembers() override;
     void showList() override;
     bool listsRowsOf(int sklad_id) const override;
-    void warehouseShown() override { defHlavni_ = hasMainAccount(); }
+    void warehouseShown() override;
     void editingBegan() override;
     void beforeStorno() override { Ckontroly.kon_sucty(this); }
 
 private:
-    bool hasMainAccount() const;
+    /// Of the shown warehouse, whatever a quick filter hides.
+    std::vector<RecordNumber> mainAccounts() const;
 
     std::optional<AccountPick> input_;
+    std::vector<RecordNumber> mainAccounts_;  ///< as the warehouse was shown
     bool defHlavni_ = false;   ///< the shown warehouse has a main account; deleting it does not clear this
     bool ucetHlavni_ = false;  ///< the row in the panel was the main account when the panel opened
 };

@@ -53,7 +53,9 @@ void WarehouseListForm::showWarehouse(int sklad_id, std::optional<int> captionId
     cmbSklad_->setValue(sklad_id);
 
     delfilter("ALL");
-    restrictRows([this](const Row& row) { return listsRowsOf(row.number("sklad_id").toInt()); });
+    restrictRows([this, field = list().structure().indexOf("sklad_id")](const Row& row) {
+        return listsRowsOf(static_cast<int>(row.integer(field)));
+    });
     refrcaption();
     warehouseShown();
 }

@@ -23,6 +23,9 @@ struct ImportKind {
     Id id;
     QString code;  ///< "sk", "zk", "vz", "po" or "ce"
     QString sourceAlias;
+    /// The import field without which a row means nothing to the target: a row that leaves it empty is
+    /// passed over. Empty for positions.
+    QString keyField;
     /// None for positions, which have their place in the source definitions but cannot be imported.
     std::vector<ImportField> fields;
     /// A mapping column that begins with "=" is an expression.

@@ -117,8 +117,23 @@ TEST_F(StandInHost, PasswordsComeFromAPrivateFileOrTheEnvironmentAndAreNeverQuot
     const QString own = folder() + "/private.ini";
     const auto password = [&] { return HostSettings(files(), shared, own).text("mail/password"); };
     qunsetenv("DIDIR214_MAIL_PASSWORD");
-    files().writeAll(shared, "[mail]\npassword=sdílené");
-    EXPECT_EQ(password(), "sdílené");
+    files().writeAll(shared, "[mail]\npassword=sdílené\n[printing]\npdf_user_password=sdílené\n");
+    EXPECT_EQ(password(), "");
+    const HostSettings read(files(), shared, own);
+    EXPECT_EQ(read.text("printing/pdf_user_password"), "");
+    ASSERT_TRUE(read.ignoredSecretsNote());
+    EXPECT_THAT(read.ignoredSecretsNote()->text().toStdString(),
+                testing::AllOf(HasSubstr("mail/password, printing/pdf_user_password"),
+                               testing::Not(HasSubstr("sdílené"))));
+    const QString log = host().folders().errorLog();
+    const auto mentions = [&] {
+        return files().isFile(log) ? files().readAll(log).count("mail/password") : 0;
+    };
+    const qsizetype before = mentions();
+    const auto copy = startCopy();
+    copy->settings().text("mail/password");
+    EXPECT_EQ(copy->settings().text("mail/password"), "");
+    EXPECT_EQ(mentions(), before + 1);  // once for the run, however often it is read
 
     files().writeAll(own, "[mail]\npassword=taj=né;1");
     QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);

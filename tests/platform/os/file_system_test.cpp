@@ -141,8 +141,10 @@ TEST(Paths, AreTakenApartAndPutTogether) {
                                                  {withDefaultExtension("c.txt", "dbf"), "c.txt"}};
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
-    EXPECT_TRUE(isValidFileName("Zakázka 1.pdf"));
-    for (const char* name : {"", "..", "..\\a", "a/b", "a:b", "a\n"})
+    for (const char* name : {"Zakázka 1.pdf", " a", ".profil", "console.txt", "COM10", "nula", "LPT.dbf"})
+        EXPECT_TRUE(isValidFileName(name)) << name;
+    for (const char* name : {"", ".", "..", "..\\a", "a/b", "a:b", "a\n", "CON", "con.txt", "Nul .pdf",
+                             "com1", "LPT9.dbf", "conout$", "zaloha.", "zaloha ", "a. "})
         EXPECT_FALSE(isValidFileName(name)) << name;
 }
 

@@ -116,6 +116,20 @@ TEST_F(Export, ReportsAreCollectedIntoOnePdfWithItsProperties) {
                        HasSubstr("Page 2 size: 595 x 420"), HasSubstr("Page 3 size: 595 x 842")));
 }
 
+TEST_F(Export, AWebPagePrintsOnTheReportsPaperTurnedAsItIs) {
+    for (const auto& [paper, rule] : {std::pair{"A4", "size:A4 portrait"},
+                                      {"A5 landscape", "size:A5 landscape"},
+                                      {"Letter", "size:letter portrait"},
+                                      {"A3 landscape", "size:A3 landscape"}}) {
+        write("a.htm", ReportFormat::Html,
+              layOut(QString("paper %1\ndetail 20\n label 10 10 90 5 : x").arg(paper), numbers(2)));
+        const QString found = runPython(R"(import re, sys
+print(*re.findall(r'@page\s*\{([^}]*)\}', open(sys.argv[1], encoding='utf-8').read()), end=''))",
+                                        {folder / "a.htm"});
+        EXPECT_EQ(found, QString(rule) + ";margin:0") << paper;
+    }
+}
+
 TEST_F(Export, APdfWithAUserPasswordOpensOnlyWithOne) {
     const Document document = sample();
     write("a.pdf", ReportFormat::Pdf, document,

@@ -113,6 +113,22 @@ TEST_F(Damage, IsReportedWithTheFileAndChangesNothing) {
     }
 }
 
+TEST_F(Damage, AMissingIndexFileAndATableTooWideToMakeAreNamed) {
+    files.remove("parts.cdx");
+    const std::optional<Error> missing = use();
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->number(), kTagNotFound);
+    EXPECT_THAT(missing->text().toStdString(), testing::HasSubstr("chybí soubor indexů"));
+    EXPECT_THAT(missing->subject().toStdString(), testing::EndsWith("parts.cdx"));
+
+    QStringList fields;
+    for (int i = 0; i < 300; ++i)
+        fields << QString("pole%1 C(254)").arg(i);
+    EXPECT_THAT([&] { mine.createTable("siroka", {Structure::parse(fields.join(", "))}); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("Tabulku siroka nelze vytvořit.")));
+    EXPECT_FALSE(files.isFile("siroka.dbf"));
+}
+
 TEST_F(Damage, RandomBytesNeitherCrashNorHang) {
     std::mt19937 random(7);
     for (int round = 0; round < 600; ++round) {

@@ -2,28 +2,47 @@
 
 #include <QScopeGuard>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 #include "host/workshop/siblings/support/sql_values.h"
+#include "platform/values/text.h"
 
 namespace dms {
 namespace {
 
 constexpr char kLogCategory[] = "SQL";
 
-/// The changed columns of a row, ready for a command.
+using DeclaredColumns = std::map<QString, DeclaredColumn>;
+
+/// The changed columns of a row, ready for a command. A value that its column cannot hold throws.
 struct Assignments {
     QStringList columns;
     QVariantList values;
 
-    explicit Assignments(const Record& record) {
+    Assignments(const Record& record, const QString& table, const DeclaredColumns& declared) {
         for (const auto& [name, value] : record) {
+            if (const auto column = declared.find(lower(name)); column != declared.end())
+                column->second.requireFits(table + u'.' + name, value);
             columns << sqlIdentifier(name);
             values << valueForSql(value);
         }
     }
 };
+
+bool isIntegerType(QMetaType type) {
+    switch (type.id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -49,12 +68,57 @@ public:
         return query;
     }
 
+    /// What the table declares of its columns, by their names in small letters. SQLite's driver tells no
+    /// digits, so its own list of the columns is read for the declarations as they were written.
+    DeclaredColumns declaredColumns(const QString& table) const {
+        DeclaredColumns columns;
+        if (handle().driverName() == "QSQLITE") {
+            QSqlQuery info(handle());
+            if (info.exec("PRAGMA table_info(" + sqlIdentifier(table) + ")"))
+                while (info.next())
+                    columns[lower(info.value(1).toString())] =
+                        DeclaredColumn::parse(info.value(2).toString());
+            return columns;
+        }
+        const QSqlRecord fields = handle().record(table);
+        for (int position = 0; position < fields.count(); ++position) {
+            const QSqlField field = fields.field(position);
+            if (isIntegerType(field.metaType()))
+                columns[lower(field.name())] = DeclaredColumn::parse("INTEGER");
+            else if (field.metaType().id() == QMetaType::Double && field.length() > 0 &&
+                     field.precision() >= 0)
+                columns[lower(field.name())] = DeclaredColumn::parse(
+                    QString("DECIMAL(%1,%2)").arg(field.length()).arg(field.precision()));
+        }
+        return columns;
+    }
+
+    /// For each column of a query: what its table declares of it, as far as the driver names the table.
+    std::vector<DeclaredColumn> declaredColumns(const QSqlRecord& result) const {
+        std::map<QString, DeclaredColumns> tables;
+        std::vector<DeclaredColumn> columns;
+        for (int position = 0; position < result.count(); ++position) {
+            const QSqlField field = result.field(position);
+            if (field.tableName().isEmpty()) {
+                columns.emplace_back();
+                continue;
+            }
+            auto table = tables.find(field.tableName());
+            if (table == tables.end())
+                table = tables.emplace(field.tableName(), declaredColumns(field.tableName())).first;
+            const auto column = table->second.find(lower(field.name()));
+            columns.push_back(column == table->second.end() ? DeclaredColumn() : column->second);
+        }
+        return columns;
+    }
+
     void writeBack(const QString& table, const QString& key, const std::vector<CommittedRow>& rows) const {
+        const DeclaredColumns declared = declaredColumns(table);
         if (!handle().transaction())
             throw refusal(handle().lastError());
         auto undo = qScopeGuard([this] { handle().rollback(); });
         for (const CommittedRow& row : rows)
-            writeRow(table, key, row);
+            writeRow(table, key, declared, row);
         if (!handle().commit())
             throw refusal(handle().lastError());
         undo.dismiss();
@@ -65,11 +129,12 @@ private:
         return Error(kWriteFailed, "SQL databáze příkaz odmítla: " + error.text());
     }
 
-    void writeRow(const QString& table, const QString& key, const CommittedRow& row) const {
+    void writeRow(const QString& table, const QString& key, const DeclaredColumns& declared,
+                  const CommittedRow& row) const {
         if (row.before)
-            changeRow(table, key, row);
+            changeRow(table, key, Assignments(row.removed ? Record() : row.changes, table, declared), row);
         else if (!row.removed)
-            insertRow(table, Assignments(row.changes));
+            insertRow(table, Assignments(row.changes, table, declared));
     }
 
     void insertRow(const QString& table, const Assignments& set) const {
@@ -80,8 +145,7 @@ private:
         run("INSERT INTO " + sqlIdentifier(table) + content, set.values);
     }
 
-    void changeRow(const QString& table, const QString& key, const CommittedRow& row) const {
-        Assignments set(row.removed ? Record() : row.changes);
+    void changeRow(const QString& table, const QString& key, Assignments set, const CommittedRow& row) const {
         if (!row.removed && set.columns.isEmpty())
             return;
         const QString action =
@@ -123,7 +187,8 @@ int QtSqlConnection::dej_SQL_Exec(const QString& command, const QString& cursor,
         if (!resultName.isEmpty())
             results.set(resultName, query.next() ? valueFromSql(query.value(0)) : Value());
         else
-            session.select(cursorFromSql(query, session, cursor).alias());
+            session.select(
+                cursorFromSql(query, session, cursor, database_->declaredColumns(query.record())).alias());
         return 1;
     } catch (const Error& error) {
         dej_SQL_ZapisLog(error.text(), kLogCategory);

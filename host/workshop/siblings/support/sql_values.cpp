@@ -1,5 +1,6 @@
 #include "host/workshop/siblings/support/sql_values.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -17,22 +18,32 @@ constexpr int kLeastDecimals = 4;
 constexpr int kMostDecimals = 8;
 constexpr int kLeastTextWidth = 100;
 constexpr int kMostTextWidth = 254;
+constexpr int kWidestNumber = 38;
+constexpr int kMostDeclaredDecimals = 18;
 
 using SqlRows = std::vector<std::vector<Value>>;
+
+/// None for a number below one.
+int wholeDigitsOf(const Decimal& number) {
+    const Decimal whole = number.abs().truncated();
+    return whole.isZero() ? 0 : static_cast<int>(whole.toString().size());
+}
 
 /// What the values of one column have in common.
 struct ColumnSurvey {
     Value::Type type = Value::Type::Null;
     int decimals = 0;
+    int wholeDigits = 0;
     int length = 0;
 
     void add(const Value& value) {
         if (value.isNull())
             return;
         type = type == Value::Type::Null || value.is(type) ? value.type() : Value::Type::Text;
-        if (value.is(Value::Type::Number))
+        if (value.is(Value::Type::Number)) {
             decimals = std::max(decimals, value.number().decimals());
-        else if (value.is(Value::Type::Text))
+            wholeDigits = std::max(wholeDigits, wholeDigitsOf(value.number()));
+        } else if (value.is(Value::Type::Text))
             length = std::max(length, static_cast<int>(value.text().size()));
     }
 };
@@ -58,13 +69,29 @@ Value::Type declaredType(const QSqlField& column) {
     }
 }
 
-Field fieldFor(const QSqlField& column, const ColumnSurvey& found) {
+/// Room for the sign, the point and every digit that the column declares, and for what was fetched.
+void sizeDecimal(Field& field, const DeclaredColumn& declared, const ColumnSurvey& found) {
+    const int decimals = std::clamp(std::max(declared.scale, found.decimals), 0, kMostDeclaredDecimals);
+    const int wholeDigits = std::max({declared.precision - declared.scale, found.wholeDigits, 1});
+    field.decimals = decimals;
+    field.width = std::clamp(1 + wholeDigits + (decimals > 0 ? 1 + decimals : 0), 1, kWidestNumber);
+}
+
+Field fieldFor(const QSqlField& column, const DeclaredColumn& declared, const ColumnSurvey& found) {
     Field field{.name = lower(column.name()), .nullable = true};
-    switch (found.type == Value::Type::Null ? declaredType(column) : found.type) {
+    const Value::Type type = found.type != Value::Type::Null ? found.type
+                             : declared.isNumber()           ? Value::Type::Number
+                                                             : declaredType(column);
+    switch (type) {
         case Value::Type::Number:
             field.type = FieldType::Numeric;
             field.width = kNumberWidth;
-            if (found.decimals > 0 || column.metaType().id() == QMetaType::Double)
+            if (declared.precision >= 0)
+                sizeDecimal(field, declared, found);
+            else if (declared.hasScale())  // of an integer type
+                field.decimals = std::min(found.decimals, kMostDecimals);
+            else if (found.decimals > 0 || declared.isFraction() ||
+                     column.metaType().id() == QMetaType::Double)
                 field.decimals = std::clamp(found.decimals, kLeastDecimals, kMostDecimals);
             break;
         case Value::Type::Logical:
@@ -90,13 +117,16 @@ Field fieldFor(const QSqlField& column, const ColumnSurvey& found) {
     return field;
 }
 
-Structure structureFor(const QSqlRecord& columns, const SqlRows& rows) {
+Structure structureFor(const QSqlRecord& columns, const std::vector<DeclaredColumn>& declared,
+                       const SqlRows& rows) {
     std::vector<Field> fields;
     for (int column = 0; column < columns.count(); ++column) {
         ColumnSurvey found;
         for (const auto& row : rows)
             found.add(row[column]);
-        fields.push_back(fieldFor(columns.field(column), found));
+        fields.push_back(fieldFor(columns.field(column),
+                                  column < std::ssize(declared) ? declared[column] : DeclaredColumn(),
+                                  found));
     }
     return Structure(std::move(fields));
 }
@@ -144,7 +174,45 @@ QVariant valueForSql(const Value& value) {
     }
 }
 
-Cursor& cursorFromSql(QSqlQuery& query, DataSession& session, const QString& alias) {
+DeclaredColumn DeclaredColumn::parse(const QString& declaration) {
+    static const QRegularExpression kDeclaration(
+        R"(^\s*([A-Za-z][A-Za-z ]*?)\s*(?:\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))?\s*$)");
+    DeclaredColumn column{.type = declaration.trimmed().toUpper()};
+    const QRegularExpressionMatch parts = kDeclaration.match(column.type);
+    if (!parts.hasMatch())
+        return column;
+    const QString name = parts.captured(1);
+    if (name.contains("INT")) {
+        column.scale = 0;
+    } else if (QStringList{"DECIMAL", "NUMERIC", "NUMBER", "DEC"}.contains(name) && parts.hasCaptured(2)) {
+        column.precision = parts.captured(2).toInt();
+        column.scale = parts.hasCaptured(3) ? parts.captured(3).toInt() : 0;
+    }
+    return column;
+}
+
+bool DeclaredColumn::isNumber() const {
+    static const QStringList kNumbers{"INT", "DEC", "NUMERIC", "NUMBER", "REAL", "FLOA", "DOUB", "MONEY"};
+    return std::ranges::any_of(kNumbers, [&](const QString& kind) { return type.contains(kind); });
+}
+
+bool DeclaredColumn::isFraction() const {
+    return isNumber() && !type.contains("INT") && !hasScale();
+}
+
+void DeclaredColumn::requireFits(const QString& column, const Value& value) const {
+    if (!value.is(Value::Type::Number) || !hasScale())
+        return;
+    const Decimal& number = value.number();
+    if (number.decimals() > scale || (precision >= 0 && wholeDigitsOf(number) > precision - scale))
+        throw Error(
+            kNumericOverflow,
+            QString("Číslo %1 se do sloupce %2 typu %3 nevejde.").arg(number.toString(), column, type),
+            column);
+}
+
+Cursor& cursorFromSql(QSqlQuery& query, DataSession& session, const QString& alias,
+                      const std::vector<DeclaredColumn>& declared) {
     const QSqlRecord columns = query.record();
     SqlRows rows;
     while (query.next()) {
@@ -155,7 +223,7 @@ Cursor& cursorFromSql(QSqlQuery& query, DataSession& session, const QString& ali
     if (query.lastError().isValid())
         throw Error(kReadFailed, query.lastError().text());
 
-    const Structure structure = structureFor(columns, rows);
+    const Structure structure = structureFor(columns, declared, rows);
     Cursor& cursor = session.createCursor(alias, structure);
     for (auto& row : rows) {
         for (int column = 0; column < structure.size(); ++column) {

@@ -16,12 +16,26 @@ PdfOptions filedPdf() {
 }  // namespace
 
 PrintOutput::Result PrintOutput::print(bool forSending) {
-    const Result result = choices_.pdf || forSending ? toPdf(forSending) : Result{.done = toPrinter()};
+    const bool toFile = choices_.pdf || forSending;
+    Result result = toFile ? toPdf(forSending) : Result{.done = toPrinter()};
     attemptOutput(context_, "Automatický export se nezdařil.", [this] { writeAutomaticExport(); });
     attemptOutput(context_, "Archivní kopie nebyla uložena.", [this] { writeArchiveCopy(); });
-    if (!keepsCollection())
-        context_.variables.loSession.reset();
+    if (keepsCollection())
+        return result;
+    // A call that ends a collection without adding to it, on paper, still owes the file its earlier pages.
+    const std::shared_ptr<PdfCollection> held = std::move(context_.variables.loSession);
+    context_.variables.loSession.reset();
+    if (held && !toFile && !closeCollection(*held))
+        result.done = false;
     return result;
+}
+
+bool PrintOutput::closeCollection(PdfCollection& collection) const {
+    if (!attemptOutput(context_, "Soubor PDF nebyl vytvořen.", [&] { collection.exporter.finish(); }))
+        return false;
+    if (collection.opensInViewer)
+        showWrittenFile(context_, collection.exporter.path());
+    return true;
 }
 
 Document PrintOutput::preview() const {

@@ -24,7 +24,9 @@ public:
         : context_(context), report_(report), call_(report.call()), choices_(choices) {}
 
     /// Prints on paper or into a PDF, then writes the caller's automatic export and archive copy. A PDF
-    /// `forSending` is made whatever the choice is. The user is told of each part that fails.
+    /// `forSending` is made whatever the choice is. The user is told of each part that fails. A PDF that
+    /// earlier calls have collected is written when this call does not keep it: with this call's pages when
+    /// it goes into a PDF, and as it stands when it goes to paper. The call is done only when that file is.
     Result print(bool forSending);
     /// The pages of a preview.
     Document preview() const;
@@ -43,6 +45,8 @@ private:
     bool toPrinter() const;
     Result toPdf(bool forSending) const;
     std::shared_ptr<PdfCollection> openCollection(bool forSending) const;
+    /// Writes a collection that a call on paper ends.
+    bool closeCollection(PdfCollection& collection) const;
     bool keepsCollection() const { return call_.loReports && call_.loReports->lnPublRPEX != 0; }
     void writeAutomaticExport() const;
     void writeArchiveCopy() const;

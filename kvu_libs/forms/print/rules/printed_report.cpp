@@ -28,7 +28,34 @@ QStringList placesOf(const Context& context, const QString& name, const QString&
             joinPath(context.goApp->cfn_reports, file), joinPath("reports", file)};
 }
 
+/// The native path without its extension, which the definition's memo file shares.
+QString withoutExtension(const FileSystem& files, const QString& path) {
+    const QString native = files.resolve(path);
+    const QString extension = extensionOf(native);
+    return extension.isEmpty() ? native : native.chopped(extension.size() + 1);
+}
+
 }  // namespace
+
+template <typename Work>
+auto PrintedReport::namingDefinitions(Work&& work) const {
+    try {
+        return work();
+    } catch (const Error& error) {
+        QString text = error.text();
+        QString subject = error.subject();
+        for (qsizetype i = 0; i < copies_.size(); ++i) {
+            const QString copy = withoutExtension(context_.files(), copies_[i]);
+            const QString definition = withoutExtension(context_.files(), definitions_[i]);
+            text.replace(copy, definition);
+            if (subject.startsWith(copy))
+                subject.replace(0, copy.size(), definition);
+            else if (subject == copies_[i])
+                subject = definitions_[i];
+        }
+        throw Error(error.number(), text, subject);
+    }
+}
 
 bool namesLabels(const QString& report) {
     return sameName(fileNameOf(report).section(u'.', 1), u"LBX");
@@ -49,9 +76,10 @@ PrintedReport::PrintedReport(const Context& context, const PrintParameters& call
     context.files().makeFolder(folder);
     for (const QString& definition : definitions) {
         copies_ << joinPath(folder, fileNameOf(definition));
+        definitions_ << definition;
         namingReport(stemOf(definition), [&] { copyTable(context.files(), definition, copies_.back()); });
     }
-    defexpr_ = readPrinterSettings(context.session, lcReport());
+    defexpr_ = namingDefinitions([&] { return readPrinterSettings(context.session, lcReport()); });
 }
 
 bool PrintedReport::isReadyForSigning() const {
@@ -60,12 +88,14 @@ bool PrintedReport::isReadyForSigning() const {
 }
 
 void PrintedReport::setPrinterSettings(const QString& lines) const {
-    writePrinterSettings(context_.session, lcReport(), lines);
+    namingDefinitions([&] { writePrinterSettings(context_.session, lcReport(), lines); });
 }
 
 void PrintedReport::prepareForFile(bool landscape) const {
-    for (const QString& copy : copies_)
-        writePrinterSettings(context_.session, copy, withOrientation(defexpr_, landscape));
+    namingDefinitions([&] {
+        for (const QString& copy : copies_)
+            writePrinterSettings(context_.session, copy, withOrientation(defexpr_, landscape));
+    });
 }
 
 Scope PrintedReport::scopeFor(const Rendering& how) const {
@@ -81,7 +111,8 @@ Scope PrintedReport::scopeFor(const Rendering& how) const {
 }
 
 Document PrintedReport::layOut(const QString& workingCopy, const Rendering& how) const {
-    ReportDefinition definition = readReport(context_.session, workingCopy);
+    ReportDefinition definition =
+        namingDefinitions([&] { return readReport(context_.session, workingCopy); });
     if (how.moved && workingCopy == lcReport())
         definition.moveObjects(call_.lnHpos.toDouble() * kOffsetUnit, call_.lnVpos.toDouble() * kOffsetUnit);
     return layOutReport(definition, rows(), scopeFor(how),

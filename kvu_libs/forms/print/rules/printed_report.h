@@ -52,11 +52,16 @@ public:
 
 private:
     Scope scopeFor(const Rendering& how) const;
+    /// Runs `work`; an Error leaves it naming the definitions where it named their working copies, since
+    /// those are what the user can mend.
+    template <typename Work>
+    auto namingDefinitions(Work&& work) const;
 
     const Context& context_;
     const PrintParameters& call_;
     QString alias_;
     QStringList copies_;
+    QStringList definitions_;
     QString defexpr_;
 };
 

@@ -1,12 +1,29 @@
 #include "servisw/forms/import/loading/mapped_rows.h"
 
+#include <QScopeGuard>
+
 #include "platform/values/text.h"
 #include "servisw/forms/import/sources/mapping.h"
 
 namespace dms {
+namespace {
+
+/// Under the data root when the file lies there, else as the user named it.
+QString shownPath(const Context& context, const QString& path) {
+    if (!context.goQV)
+        return path;
+    const QString root = context.files().resolve(context.goQV->cfn_dataroot) + u'/';
+    const QString file = context.files().resolve(path);
+    return file.startsWith(root, Qt::CaseInsensitive) ? QString(file.mid(root.size())).replace(u'/', u'\\')
+                                                      : path;
+}
+
+}  // namespace
 
 MappedRows::MappedRows(const Context& context, const LoadRequest& request, const TargetOf& targetOf)
-    : rows_(context.session.cursor(request.kind.cursorName())), path_(context.files().resolve(request.path)) {
+    : rows_(context.session.cursor(request.kind.cursorName())),
+      path_(shownPath(context, request.path)),
+      key_(rows_.structure().find(request.kind.keyField)) {
     const Structure& imported = rows_.structure();
     for (const Field& field : imported)
         values_.push_back(Value::emptyOf(field.valueType()));
@@ -24,7 +41,15 @@ MappedRows::MappedRows(const Context& context, const LoadRequest& request, const
     });
 }
 
-void MappedRows::append(int sourceRow, const std::function<Value(const Column&)>& read) {
+MappedRows::~MappedRows() {
+    try {
+        finish();
+    } catch (const Error& error) {
+        qWarning("%s", error.what());  // the load is failing already, and its rows are only for looking at
+    }
+}
+
+bool MappedRows::append(int sourceRow, const std::function<Value(const Column&)>& read) {
     for (const Column& column : columns_) {
         try {
             values_[column.position] = column.convert(read(column));
@@ -36,7 +61,23 @@ void MappedRows::append(int sourceRow, const std::function<Value(const Column&)>
                 path_);
         }
     }
+    if (key_ && trim(values_[*key_].text()).isEmpty()) {
+        ++count_.withoutKey;
+        return false;
+    }
+    if (!batch_)
+        batch_.emplace(rows_.session(), Transaction::Kind::Bulk);
     rows_.insertRow(values_);
+    ++count_.loaded;
+    return true;
+}
+
+void MappedRows::finish() {
+    if (batch_) {
+        Transaction& batch = *batch_;
+        const auto ended = qScopeGuard([this] { batch_.reset(); });
+        batch.commit();
+    }
 }
 
 }  // namespace dms

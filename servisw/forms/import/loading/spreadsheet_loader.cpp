@@ -82,7 +82,8 @@ Value cellOf(const Sheet& sheet, int row, const QString& letters) {
 
 }  // namespace
 
-bool loadSpreadsheet(Context& context, const LoadRequest& request, ImportProgress& progress) {
+std::optional<LoadCount> loadSpreadsheet(Context& context, const LoadRequest& request,
+                                         ImportProgress& progress) {
     OpenTables tables(context.session);
     const Cursor& target = tables.use(context.dataPath(import_tables::kPreReceiptLines));
     MappedRows rows(context, request,
@@ -96,17 +97,20 @@ bool loadSpreadsheet(Context& context, const LoadRequest& request, ImportProgres
     progress.beginStage(context.text("KVU438") + ' ' + QString::number(request.kind.fields.size()));
     const std::optional<int> first = firstRowOfBlock(sheet);
     if (!first)
-        return false;
+        return std::nullopt;
     const int inBlock = rowsInBlock(sheet, *first);
     const int count = request.trial ? std::min(inBlock, LoadRequest::kTrialRows) : inBlock;
 
     const QString label = context.text("KVU440");
-    for (int loaded = 0; loaded < count;) {
-        const int row = *first + loaded;
+    for (int done = 0; done < count;) {
+        const int row = *first + done;
         rows.append(row, [&](const MappedRows::Column& column) { return cellOf(sheet, row, column.source); });
-        progress.advance(label, ++loaded, count);
+        progress.advance(label, ++done, count);
     }
-    return true;
+    rows.finish();
+    LoadCount loaded = rows.count();
+    loaded.complete = count == inBlock;
+    return loaded;
 }
 
 }  // namespace dms

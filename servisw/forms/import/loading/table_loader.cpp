@@ -63,7 +63,7 @@ void openTargets(const Context& context, const ImportKind& kind, OpenTables& tab
 
 }  // namespace
 
-void loadSourceTable(const Context& context, const LoadRequest& request, ImportProgress& progress) {
+LoadCount loadSourceTable(const Context& context, const LoadRequest& request, ImportProgress& progress) {
     DataSession& session = context.session;
     const ImportKind& kind = request.kind;
     OpenTables tables(session);
@@ -83,16 +83,25 @@ void loadSourceTable(const Context& context, const LoadRequest& request, ImportP
     const int expected =
         request.trial ? LoadRequest::kTrialRows : source.recordCount() - request.startRow + 1;
     int seen = 0;
-    int loaded = 0;
+    bool stopped = false;
     // The one way to read in blocks that can also stop early.
     source.locate([&](const Row& record) {
         if (++seen < request.startRow)
             return false;
         rows.append(record.recordNumber(),
                     [&](const MappedRows::Column& column) { return reader.read(column, record); });
-        progress.advance(label, ++loaded, expected);
-        return request.trial && loaded == LoadRequest::kTrialRows;
+        const LoadCount& count = rows.count();
+        // A trial counts the rows that it brings; a full load goes through the records.
+        progress.advance(label, request.trial ? count.loaded : count.loaded + count.withoutKey, expected);
+        stopped = request.trial && count.loaded == LoadRequest::kTrialRows;
+        return stopped;
     });
+    rows.finish();
+    LoadCount count = rows.count();
+    // A trial that stops on the last record has read all the same.
+    count.complete = !stopped || seen == source.recordCount();
+    count.inSource = source.recordCount();
+    return count;
 }
 
 }  // namespace dms

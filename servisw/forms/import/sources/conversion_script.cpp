@@ -1,69 +1,81 @@
 #include "servisw/forms/import/sources/conversion_script.h"
 
-#include <QJSEngine>
-#include <QJSValueIterator>
-#include <cmath>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 
 #include "platform/values/error.h"
 
 namespace dms {
 namespace {
 
-/// Interrupts the engine unless the returned thread is dropped within the limit.
-std::jthread startWatchdog(QJSEngine& engine, std::chrono::milliseconds limit) {
-    return std::jthread([&engine, limit](std::stop_token finished) {
-        std::mutex mutex;
-        std::unique_lock lock(mutex);
-        std::condition_variable_any().wait_for(lock, finished, limit, [] { return false; });
-        if (!finished.stop_requested())
-            engine.setInterrupted(true);
-    });
+constexpr char kRunner[] = "import_script_runner";
+constexpr int kRunnerOutOfMemory = 3;
+constexpr int kStartMs = 10'000;
+
+QString runnerPath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(kRunner);
 }
 
-/// The script's first line stays line 1. Its result is copied while faults are still caught and the time is
-/// still watched, because reading a property may run more of the script.
-QString asProgram(const QString& script) {
-    return "(result => typeof result === 'object' ? Object.assign({}, result) : {})((function () {" + script +
-           "\n})())";
+Error tooLong() {
+    return Error(kAborted, "Převodní skript běžel příliš dlouho a byl přerušen.");
 }
 
-Error scriptFault(const QJSValue& thrown, const QStringList& stack) {
-    // A frame of the stack reads "function:line:column:file".
-    const int line = thrown.isError() ? thrown.property("lineNumber").toInt()
-                                      : std::abs(stack.value(0).section(u':', 1, 1).toInt());
-    return Error(kSyntaxError,
-                 QString("Chyba v převodním skriptu na řádku %1: %2").arg(line).arg(thrown.toString()));
+Error tooLarge(const ScriptBounds& bounds) {
+    return Error(
+        kAborted,
+        QString("Převodní skript potřeboval víc než %1 MB paměti a byl přerušen.").arg(bounds.mebibytes));
 }
 
-Record propertiesOf(const QJSValue& object) {
+Record propertiesOf(const QJsonArray& pairs) {
     Record properties;
-    for (QJSValueIterator property(object); property.next();) {
-        const QJSValue value = property.value();
+    for (const QJsonValue& pair : pairs) {
+        const QString name = pair[0].toString();
+        const QJsonValue value = pair[1];
         if (value.isString())
-            properties.set(property.name(), value.toString());
+            properties.set(name, value.toString());
         else if (value.isBool())
-            properties.set(property.name(), value.toBool() ? 1 : 0);
-        else if (value.isNumber() && std::isfinite(value.toNumber()))
-            properties.set(property.name(), Decimal::fromDouble(value.toNumber()));
+            properties.set(name, value.toBool() ? 1 : 0);
+        else if (value.isDouble())
+            properties.set(name, Decimal::fromDouble(value.toDouble()));
     }
     return properties;
 }
 
 }  // namespace
 
-Record runConversionScript(const QString& script, std::chrono::milliseconds limit) {
-    QJSEngine engine;
-    const std::jthread watchdog = startWatchdog(engine, limit);
-    QStringList stack;
-    const QJSValue result = engine.evaluate(asProgram(script), "skript", 1, &stack);
-    if (engine.isInterrupted())
-        throw Error(kAborted, "Převodní skript běžel příliš dlouho a byl přerušen.");
-    if (result.isError() || !stack.isEmpty())
-        throw scriptFault(result, stack);
-    return propertiesOf(result);
+Record runConversionScript(const QString& script, const ScriptBounds& bounds) {
+    QProcess runner;
+    runner.setProgram(runnerPath());
+    runner.setArguments({QString::number(bounds.mebibytes)});
+    runner.start();
+    if (!runner.waitForStarted(kStartMs))
+        throw Error(kFileNotFound,
+                    QString("Převodní skript nelze spustit: program %1 chybí vedle tohoto programu, nebo jej "
+                            "nelze spustit.")
+                        .arg(kRunner),
+                    kRunner);
+    runner.write(script.toUtf8());
+    runner.closeWriteChannel();
+    if (!runner.waitForFinished(static_cast<int>(bounds.time.count()))) {
+        runner.kill();
+        runner.waitForFinished();
+        throw tooLong();
+    }
+    if (runner.exitStatus() != QProcess::NormalExit || runner.exitCode() == kRunnerOutOfMemory)
+        throw tooLarge(bounds);  // the runner has nothing else that could end it so
+
+    const QJsonObject answer = QJsonDocument::fromJson(runner.readAllStandardOutput()).object();
+    if (runner.exitCode() != 0 || answer.isEmpty())
+        throw Error(kOperationFailed, "Převodní skript skončil, aniž by vrátil výsledek.");
+    if (answer.contains("error"))
+        throw Error(kSyntaxError, QString("Chyba v převodním skriptu na řádku %1: %2")
+                                      .arg(answer.value("line").toInt())
+                                      .arg(answer.value("error").toString()));
+    return propertiesOf(answer.value("properties").toArray());
 }
 
 }  // namespace dms

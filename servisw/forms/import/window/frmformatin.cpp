@@ -1,6 +1,7 @@
 #include "servisw/forms/import/window/frmformatin.h"
 
 #include <QBoxLayout>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QTabBar>
 
@@ -13,6 +14,10 @@
 
 namespace dms {
 namespace {
+
+QString counted(int number) {
+    return QLocale(QLocale::Czech).toString(number);
+}
 
 template <class Content, class... Arguments>
 Content* fill(Page& page, Arguments&... arguments) {
@@ -37,7 +42,7 @@ void frmformatin::createMembers() {
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(pages_, 1);
     layout->addLayout(createButtons());
-    cntPrubeh = new ImportProgressPanel(this);
+    cntPrubeh = new ImportProgressPanel(this, cmdStorno);
     resize(QSize(1000, 560).expandedTo(minimumSizeHint()));
 }
 
@@ -45,7 +50,9 @@ void frmformatin::createPages() {
     pages_ = new PageFrame(this, "pgfImport");
     source_ = fill<ImportSourcePanel>(pages_->addPage(text("KVU399")), *desk_);
     source_->onKindChosen = [this](ImportKind::Id id) { chooseKind(id); };
-    fill<ImportSettingsPanel>(pages_->addPage(text("KVU414")), desk_->sources);
+    auto* settings = fill<ImportSettingsPanel>(pages_->addPage(text("KVU414")), desk_->sources);
+    settings->onRunScript = [this, settings] { cmdAction(*settings); };
+    settings->onEditScript = [this, settings] { cmdEdit(*settings); };
     Cgrid = fill<ImportedRowsGrid>(pages_->addPage(text("KVU413")));
 
     pages_->page(kSettingsTab).onActivate = [this] { session().select(SourceDefinitions::kAlias); };
@@ -62,13 +69,14 @@ QLayout* frmformatin::createButtons() {
     cmdPrevod->onClick = [this] {
         if (transfer()) {
             lnReturn = 1;
-            announceEnd();
+            announceEnd(loadNotes(true));
         }
     };
 
     auto* close = new ccmdobecny(this, "cmdStorno", "close", "KVU59");
     close->onClick = [this] { hide(); };
     setCancelButton(close);
+    cmdStorno = close;
 
     auto* column = new QVBoxLayout;
     column->addSpacing(pages_->tabBar()->sizeHint().height());
@@ -84,6 +92,35 @@ bool frmformatin::Init() {
     return true;
 }
 
+bool frmformatin::QueryUnload() {
+    return !cntPrubeh->isRunning();
+}
+
+void frmformatin::handleError(const Error& error) {
+    // A procedure of the form names the form already.
+    context().report(error, error.procedure().startsWith("frmformatin::") ? QString() : objectName());
+}
+
+void frmformatin::as(const std::function<void()>& work, std::source_location where) {
+    try {
+        work();
+    } catch (const Error& error) {
+        throw Error(error.number(), error.text(), error.subject(), where);
+    }
+}
+
+void frmformatin::crea_curs(ImportKind::Id id) {
+    as([&] { desk_->crea_curs(id); });
+}
+
+void frmformatin::cmdAction(ImportSettingsPanel& settings) {
+    as([&] { settings.runScript(); });
+}
+
+void frmformatin::cmdEdit(ImportSettingsPanel& settings) {
+    as([&] { settings.editScript(); });
+}
+
 void frmformatin::refresh() {
     Form::refresh();
     if (isReleased())
@@ -96,7 +133,9 @@ void frmformatin::refresh() {
 
 void frmformatin::chooseKind(ImportKind::Id id) {
     loadedFile_.reset();
-    desk_->crea_curs(id);
+    withoutKey_ = settledWithoutKey_ = 0;
+    trialOf_.reset();
+    crea_curs(id);
     source_->followKind();
     Cgrid->bind(desk_->kind());
     refresh();
@@ -105,28 +144,74 @@ void frmformatin::chooseKind(ImportKind::Id id) {
 void frmformatin::askAndLoad() {
     const Answer answer = ask(
         QStringList{text("KVU10098"), "", text("KVU10099"), text("KVU10100"), text("KVU10101")}.join(u'\n'));
-    if (answer != Answer::Yes && answer != Answer::No)
-        return;
-    showLoad([&] {
-        desk_->loadTable(answer == Answer::No, *cntPrubeh);
-        loadedFile_ = desk_->sources.sourcePath(desk_->kind());
-    });
-    announceEnd();
+    const bool loads = answer == Answer::Yes || answer == Answer::No;
+    bool whole = true;
+    if (loads) {
+        const bool test = answer == Answer::No;
+        switch (desk_->kind().id) {
+            case ImportKind::kStockCards:
+                whole = lr_sk0(test);
+                break;
+            case ImportKind::kCustomers:
+                whole = lr_zk0(test);
+                break;
+            case ImportKind::kVehicles:
+                whole = lr_vz0(test);
+                break;
+            case ImportKind::kPriceList:
+                whole = lr_ce0(test);
+                break;
+            case ImportKind::kPositions:
+                break;
+        }
+    }
+    if (whole)
+        announceEnd(loads ? loadNotes(false) : QStringList());
+}
+
+bool frmformatin::lr_sk0(bool test) {
+    bool whole = false;
+    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+    return whole;
+}
+
+bool frmformatin::lr_zk0(bool test) {
+    bool whole = false;
+    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+    return whole;
+}
+
+bool frmformatin::lr_vz0(bool test) {
+    bool whole = false;
+    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+    return whole;
+}
+
+bool frmformatin::lr_ce0(bool test) {
+    bool whole = false;
+    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+    return whole;
 }
 
 void frmformatin::loadrow(bool test) {
     if (desk_->kind().id != ImportKind::kStockCards)
         chooseKind(ImportKind::kStockCards);
-    showLoad([&] {
-        if (desk_->loadWorkbook(test, *cntPrubeh))
-            loadedFile_ = desk_->sources.sourcePath(desk_->kind());
-        else
-            refuse(text("KVU439"));
+    guarded([&] {
+        as([&] {
+            showLoad(test, [&] {
+                std::optional<LoadCount> count = desk_->loadWorkbook(test, *cntPrubeh);
+                if (!count)
+                    refuse(text("KVU439"));
+                return count;
+            });
+        });
     });
 }
 
-void frmformatin::showLoad(const std::function<void()>& load) {
+bool frmformatin::showLoad(bool test, const std::function<std::optional<LoadCount>()>& load) {
     loadedFile_.reset();  // half a load must never replace a register
+    trialOf_.reset();
+    withoutKey_ = settledWithoutKey_;
     const auto showRows = qScopeGuard([this] {
         guarded([this] {
             Cgrid->showFromTop();
@@ -135,8 +220,26 @@ void frmformatin::showLoad(const std::function<void()>& load) {
             refresh();
         });
     });
-    cntPrubeh->during(load);
+    std::optional<LoadCount> count;
+    const bool whole = cntPrubeh->during(
+        "Přerušit načítání?\n\nŘádky načtené dosud zůstanou k prohlédnutí, ale "
+        "převést je půjde až po úplném načtení.",
+        [&] { count = load(); });
+    if (!whole) {
+        context().desktop.show({"Načítání bylo přerušeno. Převést načtené řádky půjde až po úplném načtení.",
+                                text("KVU75"), Icon::Information});
+        return false;
+    }
     pages_->setActivePage(kDataTab);  // a load that has ended shows also that it found nothing
+    if (!count)
+        return true;
+    loadedFile_ = desk_->sources.sourcePath(desk_->kind());
+    withoutKey_ += count->withoutKey;
+    if (!test)
+        settledWithoutKey_ = withoutKey_;
+    else if (!count->complete)
+        trialOf_ = count->inSource;
+    return true;
 }
 
 bool frmformatin::transfer() {
@@ -157,7 +260,7 @@ bool frmformatin::transfer() {
 
 bool frmformatin::sk0() {
     lnReturn = 0;
-    if (ask(text("KVU10095")) != Answer::Yes)
+    if (askTransfer(text("KVU10095")) != Answer::Yes)
         return false;
     const Value warehouse = source_->cmbSkl->value();
     if (warehouse.isNull()) {
@@ -166,39 +269,66 @@ bool frmformatin::sk0() {
         source_->cmbSkl->setFocus();
         return false;
     }
-    cntPrubeh->during([&] {
-        transferStockCards({context(), desk_->rows(), *cntPrubeh}, warehouse.number().toInt(),
-                           source_->targetRows());
+    bool done = false;
+    as([&] {
+        done = runTransfer([&] {
+            transferStockCards({context(), desk_->rows(), *cntPrubeh}, warehouse.number().toInt(),
+                               source_->targetRows());
+        });
     });
-    return true;
+    return done;
 }
 
 bool frmformatin::zk0() {
-    if (ask(text("KVU10104")) != Answer::Yes)
+    if (askTransfer(text("KVU10104")) != Answer::Yes)
         return false;
-    cntPrubeh->during([&] { transferCustomers({context(), desk_->rows(), *cntPrubeh}); });
-    return true;
+    bool done = false;
+    as([&] { done = runTransfer([&] { transferCustomers({context(), desk_->rows(), *cntPrubeh}); }); });
+    return done;
 }
 
 bool frmformatin::vz0() {
-    if (ask(text("KVU10105")) != Answer::Yes)
+    if (askTransfer(text("KVU10105")) != Answer::Yes)
         return false;
-    cntPrubeh->during([&] { transferVehicles({context(), desk_->rows(), *cntPrubeh}); });
-    return true;
+    bool done = false;
+    as([&] { done = runTransfer([&] { transferVehicles({context(), desk_->rows(), *cntPrubeh}); }); });
+    return done;
 }
 
 bool frmformatin::ce0() {
-    if (ask(text("KVU10106")) != Answer::Yes)
+    if (askTransfer(text("KVU10106")) != Answer::Yes)
         return false;
     const QString name = source_->targetPriceList();
-    cntPrubeh->during([&] {
-        transferPriceList({context(), desk_->rows(), *cntPrubeh}, name, source_->targetRows());
+    bool done = false;
+    as([&] {
+        done = runTransfer([&] {
+            transferPriceList({context(), desk_->rows(), *cntPrubeh}, name, source_->targetRows());
+        });
     });
-    return true;
+    return done;
+}
+
+bool frmformatin::runTransfer(const std::function<void()>& work) {
+    if (cntPrubeh->during("Přerušit převod? Cílové tabulky zůstanou, jak byly před ním.", work))
+        return true;
+    context().desktop.show(
+        {"Převod byl přerušen; žádná data nebyla změněna.", text("KVU75"), Icon::Information});
+    return false;
 }
 
 Answer frmformatin::ask(const QString& question) {
     return context().desktop.show({question, text("KVU57"), Icon::Question, Buttons::YesNoCancel});
+}
+
+Answer frmformatin::askTransfer(const QString& question) {
+    QString text = question;
+    if (trialOf_) {
+        text += "\n\nPozor: načtena je jen zkouška. Převede se pouze " + counted(trialRows()) +
+                (*trialOf_ > 0 ? QString(" řádků; soubor má %1 záznamů.").arg(counted(*trialOf_))
+                               : QString(" řádků zkušebního načtení.")) +
+                " Celý soubor převedete, až jej načtete tlačítkem Načíst a odpovědí Ano.";
+    }
+    return context().desktop.show({text, this->text("KVU57"), Icon::Question, Buttons::YesNoCancel});
 }
 
 void frmformatin::refuse(const QString& reason) {
@@ -206,8 +336,27 @@ void frmformatin::refuse(const QString& reason) {
     context().desktop.show({reason, text("KVU54"), Icon::Information});
 }
 
-void frmformatin::announceEnd() {
-    context().desktop.show({text("KVU10102"), text("KVU75"), Icon::Information});
+void frmformatin::announceEnd(const QStringList& notes) {
+    context().desktop.show(
+        {(QStringList(text("KVU10102")) + notes).join("\n\n"), text("KVU75"), Icon::Information});
+}
+
+QStringList frmformatin::loadNotes(bool transferred) const {
+    QStringList notes;
+    if (transferred && trialOf_)
+        notes << QString("Převedeno bylo jen %1 řádků zkušebního načtení.").arg(counted(trialRows()));
+    if (withoutKey_ > 0) {
+        const QString field = desk_->kind().keyField;
+        const auto caption = std::ranges::find(desk_->kind().fields, field, &ImportField::name);
+        notes << QString("Vynecháno záznamů zdroje bez položky „%1“: %2.")
+                     .arg(caption == desk_->kind().fields.end() ? field : caption->caption.trimmed())
+                     .arg(counted(withoutKey_));
+    }
+    return notes;
+}
+
+int frmformatin::trialRows() const {
+    return static_cast<int>(desk_->rows().recordNumbers().size());  // those not struck out
 }
 
 }  // namespace dms

@@ -7,6 +7,7 @@
 namespace dms {
 
 class ImportProgressPanel;
+class ImportSettingsPanel;
 class ImportSourcePanel;
 class ImportedRowsGrid;
 
@@ -24,12 +25,22 @@ public:
     /// host: no control calls it.
     void loadrow(bool test);
 
+    // The loaders of stock cards, customers, vehicles and a price list from a source table. False when the
+    // user stopped the load.
+    bool lr_sk0(bool test);
+    bool lr_zk0(bool test);
+    bool lr_vz0(bool test);
+    bool lr_ce0(bool test);
+
     void refresh() override;
 
 protected:
     bool Load() override;
     void createMembers() override;
     bool Init() override;
+    bool QueryUnload() override;
+    /// An error of the import names the form's procedure in which it arose, not the inner code.
+    void handleError(const Error& error) override;
 
 private:
     enum Tab { kSourceTab = 1, kSettingsTab, kDataTab };
@@ -37,10 +48,19 @@ private:
     void createPages();
     QLayout* createButtons();
     void chooseKind(ImportKind::Id id);
+    /// The kind's import cursor and mapping.
+    void crea_curs(ImportKind::Id id);
+    // The buttons of the conversion script on the settings tab.
+    void cmdAction(ImportSettingsPanel& settings);
+    void cmdEdit(ImportSettingsPanel& settings);
 
     void askAndLoad();
-    /// Runs a load under the progress panel and shows its rows, also those of one that throws.
-    void showLoad(const std::function<void()>& load);
+    /// Runs a load under the progress panel and shows its rows, also those of one that throws or is stopped.
+    bool showLoad(bool test, const std::function<std::optional<LoadCount>()>& load);
+    /// Gives what `work` throws the place of the caller, a procedure of the form.
+    void as(const std::function<void()>& work, std::source_location where = std::source_location::current());
+    /// Under the progress panel; false when the user stopped it, which a message then confirms.
+    bool runTransfer(const std::function<void()>& work);
 
     /// False when nothing was transferred.
     bool transfer();
@@ -51,13 +71,25 @@ private:
     bool ce0();
 
     Answer ask(const QString& question);
+    /// Adds, when only a trial was loaded, how few rows the transfer takes.
+    Answer askTransfer(const QString& question);
     /// Rings and tells why nothing was done.
     void refuse(const QString& reason);
-    void announceEnd();
+    /// The closing box, with what a load or a transfer passed over.
+    void announceEnd(const QStringList& notes = {});
+    /// What the closing box tells of the loaded rows.
+    QStringList loadNotes(bool transferred) const;
+    int trialRows() const;
 
     std::optional<ImportDesk> desk_;
     /// The source file of the last load that succeeded, for as long as the file box still names it.
     std::optional<QString> loadedFile_;
+    /// The source records that the loads kept in the import cursor passed over for want of a key.
+    int withoutKey_ = 0;
+    int settledWithoutKey_ = 0;  ///< of the full loads among them
+    /// The rows are those of a trial that did not reach the end of its source, of so many records (0 when
+    /// that is not known).
+    std::optional<int> trialOf_;
 
     PageFrame* pages_ = nullptr;
     ImportSourcePanel* source_ = nullptr;
@@ -65,6 +97,7 @@ private:
     ImportProgressPanel* cntPrubeh = nullptr;
     Button* cmdLoad = nullptr;
     Button* cmdPrevod = nullptr;
+    Button* cmdStorno = nullptr;
 };
 
 }  // namespace dms

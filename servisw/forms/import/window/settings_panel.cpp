@@ -88,9 +88,11 @@ void ImportSettingsPanel::addScriptRow(QGridLayout& grid) {
         script->setPlaceholderText(stored ? "text skriptu je uložen u zdroje" : "");
     };
     grid.addWidget(script, row, kBox);
-    grid.addWidget(makeTipButton(this, "cmdAction", "run", context().text("KVU433"), [this] { runScript(); }),
+    grid.addWidget(makeTipButton(this, "cmdAction", "run", context().text("KVU433"),
+                                 [this] { onRunScript ? onRunScript() : runScript(); }),
                    row, kPick);
-    grid.addWidget(makeTipButton(this, "cmdEdit", "edit", context().text("KVU416"), [this] { editScript(); }),
+    grid.addWidget(makeTipButton(this, "cmdEdit", "edit", context().text("KVU416"),
+                                 [this] { onEditScript ? onEditScript() : editScript(); }),
                    row, kView);
 }
 

@@ -14,6 +14,15 @@ public:
 
     void refresh() override;
 
+    // The script's buttons call these when they are set, so that the form can run them as its own.
+    std::function<void()> onRunScript;
+    std::function<void()> onEditScript;
+
+    /// Runs the source's conversion script and takes over what it returns.
+    void runScript();
+    /// Opens the source's script in an editor, after storing the file's text with the source.
+    void editScript();
+
 private:
     /// The controls of one kind that follow its check box.
     struct KindRow {
@@ -29,8 +38,6 @@ private:
     void refrparam(const KindRow& row);
 
     void pickFolder();
-    void runScript();
-    void editScript();
 
     SourceDefinitions& sources_;
     std::vector<KindRow> rows_;

@@ -141,11 +141,19 @@ TEST_F(Printing, AFailureNamesTheReportAndCountsAsNothingPrinted) {
     defineReport("reports/vyraz.frx", "TRANSFORM(1 / (n - 2))");
     defineReport("reports/rozbita.frx", "'x'");
     files().writeAll("reports/rozbita.frx", "not a table");
-    for (const char* report : {"vyraz", "rozbita"}) {
+    defineReport("reports/bezmema.frx", "'x'");
+    files().writeAll("reports/bezmema.frt", "cut");
+    for (const char* report : {"vyraz", "rozbita", "bezmema"}) {
         for (const int mode : {PrintParameters::kPrintAtOnce, PrintParameters::kPreviewAtOnce}) {
             call.lcReport = report;
             EXPECT_EQ(runAtOnce(mode), kNothingPrinted);
-            EXPECT_TRUE(takeFailure().contains(QString("Sestava ") + report)) << report << mode;
+            const QString failure = takeFailure();
+            EXPECT_TRUE(failure.contains(QString("Sestava ") + report)) << report << mode;
+            // A damaged file is named where the user can mend it, not by its working copy.
+            if (QString(report) != "vyraz")
+                EXPECT_TRUE(failure.contains(files().resolve(QString("reports/") + report)) &&
+                            !failure.contains(files().resolve(context().goQV->cfl_temproot)))
+                    << failure.toStdString();
         }
     }
 

@@ -45,6 +45,63 @@ TEST_F(PdfOutput, ThreeCallsFillOneFileBesideTheirArchiveCopies) {
     EXPECT_FALSE(context().variables.loSession);
 }
 
+TEST_F(PdfOutput, ACollectionIsWrittenByTheCallThatEndsItWhereverThatCallGoes) {
+    struct Case {
+        const char* name;
+        bool endsOnPaper;
+        bool heldOpen;  ///< a viewer has the file open when the collection is to be written
+        PrintOutcome ending;
+        QStringList pages;
+    };
+    for (const Case& c : {
+             Case{"into the pdf",
+                  false,
+                  false,
+                  kPrinted,
+                  {"doklad 1 Šroub kopie 1", "doklad 2 Řemen kopie 1"}},
+             Case{"on paper", true, false, kPrinted, {"doklad 1 Šroub kopie 1"}},
+             Case{"on paper, file in use", true, true, kNothingPrinted, {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = userFile("sada.pdf");
+        files().remove(pdf);
+        desktop.opened.clear();
+        context().goQV->n_rezimTisku = 1;
+        call.lcFor = "n = 1";
+        call.lcFileNamePdf = "sada.pdf";
+        call.loReports = ReportSet{{"doklad.frx"}, 1};
+        EXPECT_EQ(runAtOnce(), kPrinted);
+        EXPECT_FALSE(files().isFile(pdf));
+
+        context().goQV->n_rezimTisku = 0;
+        call.lcFor = "n = 2";
+        call.lcFileNamePdf = "jina.pdf";
+        call.loReports.reset();
+        if (!c.endsOnPaper)
+            call.loReports = ReportSet{{"doklad.frx"}, 0};
+        std::unique_ptr<File> viewer;
+        if (c.heldOpen) {
+            files().writeAll(pdf, "older");
+            viewer = files().open(pdf);
+        }
+        EXPECT_EQ(runAtOnce(), c.ending);
+        EXPECT_FALSE(context().variables.loSession);
+        EXPECT_FALSE(files().isFile(userFile("jina.pdf")));
+        if (c.heldOpen) {
+            EXPECT_TRUE(takeFailure().contains("sada.pdf"));
+            EXPECT_EQ(files().readAll(pdf), "older");
+        } else {
+            EXPECT_THAT(pdfPages(pdf), testing::ElementsAreArray(c.pages));
+            EXPECT_THAT(desktop.opened, ElementsAre(pdf));
+        }
+        EXPECT_EQ(jobFiles().size(), c.endsOnPaper ? 1 : 0);
+        for (const QString& job : jobFiles()) {
+            EXPECT_THAT(pdfPages(job), ElementsAre("doklad 2 Řemen kopie 1"));
+            files().remove(job);
+        }
+    }
+}
+
 TEST_F(PdfOutput, AFileThatIsOpenElsewhereIsReportedAndKept) {
     files().writeAll(userFile("doklad.pdf"), "older");
     const auto viewer = files().open(userFile("doklad.pdf"));

@@ -1,3 +1,5 @@
+#include <QTimer>
+
 #include "platform/widgets/controls/choices.h"
 #include "servisw/forms/import/window/frmformatin.h"
 #include "tests/support/windows/windows.h"
@@ -7,6 +9,10 @@ namespace dms {
 namespace {
 
 using namespace testing;
+
+MATCHER_P(Mentions, part, "") {
+    return arg.contains(part);
+}
 
 class ImportForm : public Test, public TestWorkshop {
 protected:
@@ -29,14 +35,61 @@ protected:
     bool endsWell(const QString& button, Answer answer) {
         desktop.answers = {answer};
         click(*form, button);
-        return desktop.takeTexts().contains(context().text("KVU10102"));
+        return closingBox().has_value();
+    }
+    /// Takes what was shown into `shown`, and gives the text of the closing box among it.
+    std::optional<QString> closingBox() {
+        shown = desktop.takeTexts();
+        return closingBoxShown();
+    }
+    std::optional<QString> closingBoxShown() {
+        const auto box = std::ranges::find_if(
+            shown, [&](const QString& text) { return text.startsWith(context().text("KVU10102")); });
+        return box == shown.end() ? std::nullopt : std::optional(*box);
+    }
+
+    /// Customers of a source of 150 records, of which the 2nd and the 5th lack a name; only the name is
+    /// mapped.
+    void useLargeCustomerSource() {
+        runPython(
+            "import dbf, sys\n"
+            "t = dbf.Table(sys.argv[1], 'jmeno C(20); ico C(8)', dbf_type='db3')\n"
+            "t.open(dbf.READ_WRITE)\n"
+            "for n in range(150): t.append(('' if n in (1, 4) else 'Firma %d' % n, str(n)))\n"
+            "t.append(('', ''))\n"
+            "t.close()\n",
+            {source / "velky.dbf"});
+        Cursor& mapping = session().open(context().dataPath("import\\ukazka\\zk_tmp"));
+        for (mapping.first(); !mapping.atEnd(); mapping.next())
+            mapping.set("ccolumn", mapping.text("cfield") == "Z_HLEDAT" ? "jmeno" : "");
+        session().close("zk_tmp");
+        chooseKind("Zákazníci");
+        enterText(*form, "txtZdroj", source / "velky.dbf");
+    }
+    int customers() {
+        DataSession reader(session().engine());
+        return reader.open(context().dataPath("zakaznik\\zakaz_ev")).recordCount();
+    }
+    /// Does `action` during the next run of the form, as soon as the run looks after its window.
+    void duringRun(std::function<void()> action) {
+        auto* watch = new QTimer(form.get());
+        QObject::connect(watch, &QTimer::timeout, watch, [this, watch, action = std::move(action)] {
+            if (!member(*form, "cntPrubeh").isVisible())
+                return;
+            watch->stop();
+            watch->deleteLater();
+            action();
+        });
+        watch->start(0);
     }
 
     FormPtr<frmformatin> form;
+    QStringList shown;
+    TempFolder source;
 };
 
 TEST_F(ImportForm, StockCardsNeedALoadAndAWarehouseAndStruckRowsStayOut) {
-    EXPECT_FALSE(endsWell("cmdLoad", Answer::Cancel));
+    EXPECT_TRUE(endsWell("cmdLoad", Answer::Cancel)) << "the closing box follows whatever the answer";
     EXPECT_FALSE(enabled("cmdPrevod"));
     ASSERT_TRUE(endsWell("cmdLoad", Answer::Yes));
     clickCell(loadedRows(), 2, 1);
@@ -76,6 +129,57 @@ TEST_F(ImportForm, EveryOtherKindOfTheSampleSourceImportsAtOnce) {
     EXPECT_EQ(rowCount(loadedRows()), 0) << "the same kind starts anew too";
 }
 
+TEST_F(ImportForm, ATrialTransfersOnlyItsRowsAndSaysSoAndKeylessRecordsAreCounted) {
+    useLargeCustomerSource();
+    ASSERT_TRUE(endsWell("cmdLoad", Answer::No));
+    EXPECT_EQ(rowCount(loadedRows()), 100);
+    EXPECT_THAT(*closingBoxShown(), Mentions("bez položky „Název firmy“: 2."));
+
+    desktop.answers = {Answer::Yes};
+    click(*form, "cmdPrevod");
+    ASSERT_EQ(closingBox(), std::optional(context().text("KVU10102") + "\n\n" +
+                                          "Převedeno bylo jen 100 řádků zkušebního načtení.\n\n" +
+                                          "Vynecháno záznamů zdroje bez položky „Název firmy“: 2."));
+    EXPECT_THAT(shown.first(), Mentions("Převede se pouze 100 řádků; soubor má 151 záznamů."))
+        << "the question says it before the register is emptied";
+    EXPECT_EQ(customers(), 100);
+
+    ASSERT_TRUE(endsWell("cmdLoad", Answer::Yes));
+    EXPECT_THAT(*closingBoxShown(), Mentions("bez položky „Název firmy“: 3."));
+    ASSERT_TRUE(endsWell("cmdPrevod", Answer::Yes));
+    EXPECT_THAT(shown, Not(Contains(Mentions("zkouš"))));
+    EXPECT_EQ(customers(), 148);
+}
+
+TEST_F(ImportForm, EscapeOrCloseDuringARunAsksAndStopsItLeavingTheTargetsAsTheyWere) {
+    useLargeCustomerSource();
+    const int before = customers();
+    desktop.answers = {Answer::Yes, Answer::No};
+    duringRun([] { pressKey(Qt::Key_Escape); });
+    click(*form, "cmdLoad");
+    EXPECT_TRUE(closingBox()) << "No goes on with the load";
+    EXPECT_THAT(shown, Contains(Mentions("Přerušit načítání?")));
+    EXPECT_TRUE(form->isVisible()) << "the key is not acted on later";
+    EXPECT_EQ(rowCount(loadedRows()), 148);
+
+    desktop.answers = {Answer::Yes, Answer::Yes};
+    duringRun([&] { click(*form, "cmdStorno"); });
+    click(*form, "cmdPrevod");
+    EXPECT_THAT(desktop.takeTexts(), Contains("Převod byl přerušen; žádná data nebyla změněna."));
+    EXPECT_EQ(customers(), before);
+    EXPECT_EQ(form->lnReturn, 0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(member(*form, "cntPrubeh").isVisible());
+
+    desktop.answers = {Answer::Yes, Answer::Yes};
+    duringRun([&] { form->close(); });
+    click(*form, "cmdLoad");
+    ASSERT_FALSE(closingBox()) << "a stopped load is not done";
+    EXPECT_THAT(shown, Contains(Mentions("Načítání bylo přerušeno.")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(enabled("cmdPrevod"));
+}
+
 TEST_F(ImportForm, AChangedFileOrAFailedLoadDisablesTransfer) {
     ASSERT_TRUE(endsWell("cmdLoad", Answer::Yes));
     showTab(1);
@@ -92,7 +196,10 @@ TEST_F(ImportForm, AChangedFileOrAFailedLoadDisablesTransfer) {
     clickCell(member<Grid>(*form, "togrid"), 9, 2);
     typeText("=1/stav");
     EXPECT_FALSE(endsWell("cmdLoad", Answer::Yes));
-    EXPECT_THAT(takeErrors(), SizeIs(1));
+    const std::vector<Error> errors = takeErrors();
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_EQ(errors[0].procedure(), "frmformatin::lr_sk0") << "the form's procedure, not the inner code";
+    EXPECT_THAT(errors[0].text().toStdString(), HasSubstr("Soubor import\\ukazka\\karty.dbf, řádek 6"));
     EXPECT_EQ(rowCount(loadedRows()), 7 + 7 + 5) << "two full loads, and the rows before the fault";
     EXPECT_FALSE(enabled("cmdPrevod"));
 }
@@ -116,6 +223,22 @@ TEST_F(ImportForm, AnEditedScriptChangesTheSettings) {
     EXPECT_THAT(takeErrors(), SizeIs(1)) << "a path is never cut";
     ASSERT_TRUE(endsWell("cmdLoad", Answer::Yes));
     EXPECT_EQ(rowCount(loadedRows()), 2);
+}
+
+TEST_F(ImportForm, AScriptThatTakesMemoryWithoutEndIsStoppedInTheFormsName) {
+    showTab(2);
+    {
+        const WhenShown editor("frmSkript", [](Form& window) {
+            enterText(window, "edtSkript", "var s = 'x'; while (true) s = s + s;");
+            click(window, "cmdStorno");
+        });
+        click(*form, "cmdEdit");
+    }
+    click(*form, "cmdAction");
+    const std::vector<Error> errors = takeErrors();
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_EQ(errors[0].procedure(), "frmformatin::cmdAction");
+    EXPECT_EQ(errors[0].text(), "Převodní skript potřeboval víc než 256 MB paměti a byl přerušen.");
 }
 
 TEST_F(ImportForm, TheRegisterOfPriceListsIsEditedInPlaceAndKeepsNoBlankRow) {

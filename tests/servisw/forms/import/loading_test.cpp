@@ -1,3 +1,4 @@
+#include "platform/os/paths.h"
 #include "tests/servisw/forms/import/importer.h"
 
 namespace dms {
@@ -63,11 +64,33 @@ TEST_F(ImportLoading, CountsLiveRecordsFromTheStartRowAndATrialGivesWayToTheNext
     EXPECT_EQ(desk.rows().recordCount(), 2 * 246) << "full loads add up";
 }
 
+TEST_F(ImportLoading, TheRowsLiveInATemporaryTableThatGoesWithTheDeskOrAfterAKill) {
+    const QString folder = work.configuration().cfl_temproot;
+    const auto rowFiles = [&] { return files().files(folder, "imp*"); };
+    loadSample(ImportKind::kPriceList);
+    ASSERT_THAT(rowFiles(), SizeIs(1));
+    const QString mine = rowFiles().first();
+    const int loadedRows = desk.rows().recordCount();
+
+    // What a killed desk left goes when the next one starts; the rows of a desk at work stay.
+    DataSession(own.engine())
+        .createTable(joinPath(folder, "imp0000abcd_ce_tmp.dbf"), {Structure::parse("a C(1)")});
+    {
+        DataSession second(own.engine());
+        Context secondWork = work.in(second);
+        const ImportDesk next(secondWork);
+        EXPECT_THAT(rowFiles(), ElementsAre(mine));
+    }
+    EXPECT_EQ(desk.rows().recordCount(), loadedRows);
+    desk.crea_curs(ImportKind::kVehicles);
+    EXPECT_THAT(rowFiles(), ElementsAre(Ne(mine)));
+}
+
 TEST_F(ImportLoading, TheDosSourceReadsUnmarkedTablesInItsCodePage) {
     writeSource("c.dbf", "nazev C(20)", "[('Žluťoučký',)]");
     files().open(foreign / "c.dbf", {.write = true})->write(29, QByteArray(1, '\0'));
     desk.sources.choose(1);
-    useSource(ImportKind::kPriceList, "c.dbf", {{"snazev", "nazev"}});
+    useSource(ImportKind::kPriceList, "c.dbf", {{"snazev", "nazev"}, {"sjkpov", "nazev"}});
     desk.loadTable(false, progress);
     EXPECT_THAT(loaded("snazev"), ElementsAre("Žluťoučký"));
 }

@@ -100,9 +100,22 @@ TEST(ConversionScript, AFaultNamesItsLineAndAnEndlessScriptIsInterrupted) {
         EXPECT_THAT(errorTextOf([&] { runConversionScript(script); }), HasSubstr("na řádku 3")) << script;
     for (const char* script :
          {"while (true) {}", "for (;;) try { for (;;); } catch (e) {}", "return {get a() { for (;;); }}"})
-        EXPECT_EQ(errorNumberOf([&] { runConversionScript(script, std::chrono::milliseconds(50)); }),
-                  kAborted)
+        EXPECT_EQ(
+            errorNumberOf([&] { runConversionScript(script, {.time = std::chrono::milliseconds(50)}); }),
+            kAborted)
             << script;
+}
+
+TEST(ConversionScript, AScriptThatTakesMemoryWithoutEndIsStoppedByItsBound) {
+    // Bound in time too, and far beyond what the memory takes to run out: the stop must come from the memory.
+    const ScriptBounds bounds{.time = std::chrono::seconds(60), .mebibytes = 64};
+    for (const char* script :
+         {"var s = 'x'; while (true) s = s + s;", "const a = []; for (;;) a.push({n: a.length});",
+          "return {s: 'x'.repeat(1 << 28)};"})
+        EXPECT_EQ(errorTextOf([&] { runConversionScript(script, bounds); }),
+                  "Převodní skript potřeboval víc než 64 MB paměti a byl přerušen.")
+            << script;
+    EXPECT_EQ(runConversionScript("return {n: 'x'.repeat(1 << 20).length};", bounds).number("n"), 1 << 20);
 }
 
 }  // namespace

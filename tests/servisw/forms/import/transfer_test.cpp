@@ -163,6 +163,36 @@ TEST_F(ImportTransfer, APriceListIsReplacedOrExtendedWithTheVatRates) {
         kInvalidPath);
 }
 
+TEST_F(ImportTransfer, ARecordWithoutItsKeyIsPassedOverAndCountedInEveryKind) {
+    const struct {
+        ImportKind::Id kind;
+        const char* key;
+        const char* other;
+        const char* target;
+        std::function<void(const TransferRequest&)> transfer;
+    } cases[] = {
+        {ImportKind::kStockCards, "sjkpov", "snazev", "sklady\\sklad",
+         [](const TransferRequest& request) { transferStockCards(request, 1, TargetRows::Discard); }},
+        {ImportKind::kCustomers, "z_hledat", "za_firma1", "zakaznik\\zakaz_ev", transferCustomers},
+        {ImportKind::kVehicles, "v_vin", "v_model", "vozidla\\vozid_ev", transferVehicles},
+        {ImportKind::kPriceList, "sjkpov", "snazev", "servis\\ceniky\\cen_010",
+         [](const TransferRequest& request) { transferPriceList(request, "CEN_010", TargetRows::Discard); }},
+    };
+    // A blank record, and one with a blank key but a name.
+    writeSource("s.dbf", "klic C(20); jmeno C(20)",
+                "[('', ''), ('K1', 'Jedna'), ('  ', 'Bez klíče'), ('K2', '')]");
+    for (const auto& [kind, key, other, target, transfer] : cases) {
+        SCOPED_TRACE(target);
+        useSource(kind, "s.dbf", {{key, "klic"}, {other, "jmeno"}});
+        const LoadCount count = desk.loadTable(false, progress);
+        EXPECT_EQ(count.loaded, 2);
+        EXPECT_EQ(count.withoutKey, 2);
+        EXPECT_EQ(progress.counts.last(), "4/4") << "the records passed over count as read";
+        transfer(request());
+        EXPECT_THAT(readBack(target, key), ElementsAre("K1", "K2"));
+    }
+}
+
 TEST_F(ImportTransfer, ABusyTableOrABadRowIsNamedAndChangesNothing) {
     const QString before = contentOf("sklady");
     loadSample(ImportKind::kStockCards);
