@@ -6,6 +6,7 @@
 #include "checks/stock/error_list.h"
 #include "platform/os/paths.h"
 #include "platform/values/text.h"
+#include "platform/widgets/busy_cursor.h"
 
 namespace dms {
 
@@ -14,17 +15,29 @@ ckontroly::~ckontroly() {
         context_.session.close(alias);
 }
 
+namespace {
+
+/// A check reads whole tables.
+QString checked(const std::function<QString()>& check) {
+    const BusyCursor busy;
+    return check();
+}
+
+}  // namespace
+
 bool ckontroly::kon_vzk(QWidget* loForm, Variants lcAll, Reporting lnFlag) {
-    return report(variantFindings(context_, lcAll == Variants::All), "err_vzk.txt", context_.text("KVU73"),
-                  loForm, lnFlag);
+    return report(checked([&] { return variantFindings(context_, lcAll == Variants::All); }), "err_vzk.txt",
+                  context_.text("KVU73"), loForm, lnFlag);
 }
 
 bool ckontroly::kon_nahr(QWidget* loForm, const QString& lcSjkpov) {
-    return report(substituteFindings(context_, lcSjkpov), "err_nahr.txt", context_.text("KVU402"), loForm);
+    return report(checked([&] { return substituteFindings(context_, lcSjkpov); }), "err_nahr.txt",
+                  context_.text("KVU402"), loForm);
 }
 
 bool ckontroly::kon_sucty(QWidget* loForm, Reporting lnFlag) {
-    return report(accountFindings(context_), "err_sucty.txt", context_.text("KVU73"), loForm, lnFlag);
+    return report(checked([&] { return accountFindings(context_); }), "err_sucty.txt", context_.text("KVU73"),
+                  loForm, lnFlag);
 }
 
 void ckontroly::kon_file(const QString& lcError, const QString& lcCaption) {
@@ -56,6 +69,7 @@ Cursor& ckontroly::stockTable(const QString& table) {
 }
 
 StockFault ckontroly::kon_stav(qint64 lnPoloz_id, Silently) {
+    const BusyCursor busy;
     Cursor& item = stockTable("sklad");
     item.find({{"poloz_id", lnPoloz_id}});
     const StockRules rules = stockRulesOf(context_, item);

@@ -28,7 +28,8 @@ bool openOwnTables(const Context& context, OpenTables& tables) {
         openMechanics(context);
         return true;
     } catch (const Error& error) {
-        return refuse(context, "Nelze pracovat s prohlídkami", conflictText(error), Icon::Stop);
+        return refuse(context, "Nelze pracovat s prohlídkami",
+                      conflictText(context, error, QString(kContentsFormName) + ".Load"), Icon::Stop);
     }
 }
 

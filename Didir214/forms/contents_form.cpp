@@ -13,6 +13,7 @@
 #include "kvu_libs/forms/print/print_call.h"
 #include "platform/values/text.h"
 #include "platform/widgets/appearance.h"
+#include "platform/widgets/busy_cursor.h"
 
 namespace dms {
 namespace {
@@ -45,7 +46,11 @@ bool frmObsahProhlidky214::Load() {
 }
 
 void frmObsahProhlidky214::act(const std::function<void()>& action) {
-    guarded(action);
+    {
+        // A run may wait up to a minute for the id counter or for its turn at the job order.
+        const BusyCursor busy;
+        guarded(action);
+    }
     refresh();
 }
 
@@ -105,18 +110,22 @@ QLayout* frmObsahProhlidky214::createButtons() {
     });
     cmdNaplne->setFocusPolicy(Qt::ClickFocus);
     row->addWidget(cmdNaplne);
-    row->addWidget(addPictureButton(this, "cmdTisk", " Tisk", "print.bmp", [this] { tisk(); }));
+    auto* cmdTisk = addPictureButton(this, "cmdTisk", " Tisk", "print.bmp", [this] { tisk(); });
+    row->addWidget(cmdTisk);
     row->addStretch();
 
-    auto* cmdZaradit = addActionButton(*this, this, "cmdZaradit", &InspectionActions::filingFace,
-                                       &InspectionActions::cmdZaradit);
-    cmdZaradit->setVisible(order_.exists());
-    row->addWidget(cmdZaradit);
     auto* cmdNavrat = addPictureButton(this, "cmdNavrat", "Návrat", "navrat.bmp", [this] {
         inspection_->storeOptions();
         release();
     });
+    // A filed inspection is printed next; one just removed leaves nothing more to do here.
+    auto* cmdZaradit = addActionButton(
+        *this, this, "cmdZaradit", &InspectionActions::filingFace, &InspectionActions::cmdZaradit,
+        [this, cmdTisk, cmdNavrat]() -> QWidget* { return order_.isFiled() ? cmdTisk : cmdNavrat; });
+    cmdZaradit->setVisible(order_.exists());
+    row->addWidget(cmdZaradit);
     row->addWidget(cmdNavrat);
+    setTabOrder(cmdZaradit, cmdNavrat);
     setCancelButton(cmdNavrat);
     return row;
 }

@@ -182,7 +182,7 @@ void fillLabourPage(frmObsahProhlidky214& form, Page& page) {
     addMechanicChoice(form.inspection(), page, row);
     row.addStretch();
     row.addWidget(addActionButton(form, &page, "cmdVykazat", &InspectionActions::bookingFace,
-                                  &InspectionActions::cmdVykazat));
+                                  &InspectionActions::cmdVykazat, [&grid] { return &grid; }));
 }
 
 void fillMaterialPage(frmObsahProhlidky214& form, Page& page) {
@@ -209,13 +209,21 @@ void fillMaterialPage(frmObsahProhlidky214& form, Page& page) {
     QHBoxLayout& row = addToolRow(form, page, list);
     row.addStretch();
     row.addWidget(addActionButton(form, &page, "cmdRezervovat", &InspectionActions::materialFace,
-                                  &InspectionActions::cmdRezervovat));
+                                  &InspectionActions::cmdRezervovat, [&grid] { return &grid; }));
 }
 
 Button* addActionButton(frmObsahProhlidky214& form, QWidget* parent, const QString& name,
-                        ButtonFace (InspectionActions::*face)() const, void (InspectionActions::*click)()) {
-    auto* button = addPictureButton(parent, name, {}, (form.actions().*face)().picture,
-                                    [&form, click] { form.act([&] { (form.actions().*click)(); }); });
+                        ButtonFace (InspectionActions::*face)() const, void (InspectionActions::*click)(),
+                        std::function<QWidget*()> nextStep) {
+    auto* button = addPictureButton(parent, name, {}, (form.actions().*face)().picture, {});
+    button->onClick = [&form, face, click, next = std::move(nextStep)] {
+        const QString before = (form.actions().*face)().caption;
+        form.act([&] { (form.actions().*click)(); });
+        if ((form.actions().*face)().caption == before)
+            return;
+        if (QWidget* step = next(); step && step->isVisible() && step->isEnabled())
+            step->setFocus();
+    };
     QFont font = button->font();
     font.setBold(true);
     button->setFont(font);

@@ -3,6 +3,7 @@
 #include "Didir214/lists/material_list.h"
 #include "platform/values/text.h"
 #include "platform/widgets/appearance.h"
+#include "platform/widgets/grid/cell_painter.h"
 
 namespace dms {
 namespace {
@@ -57,9 +58,18 @@ Button* addPictureButton(QWidget* parent, const QString& name, const QString& ca
 }
 
 GridColumn& addShownColumn(Grid& grid, const QString& caption, const QString& field, int digits) {
-    GridColumn& column = grid.addColumn(caption, field, digits * grid.fontMetrics().horizontalAdvance(u'0'));
+    const QFontMetrics metrics = grid.fontMetrics();
+    GridColumn& column = grid.addColumn(caption, field, digits * metrics.horizontalAdvance(u'0'));
     column.readOnly = true;
     column.stretch = digits == 0;
+    if (digits > 0) {
+        int text = digits * metrics.horizontalAdvance(u'0');
+        // A code, such as a unit, is shown whole even when it fills its field.
+        if (const Field* shown = column.field();
+            shown && shown->valueType() == Value::Type::Text && shown->width <= kLongestCode)
+            text = std::max(text, codeWidth(metrics, shown->width));
+        column.setWidth(std::max(text + 2 * CellPainter::kPadding + 1, column.fittingWidth()));
+    }
     return column;
 }
 

@@ -72,7 +72,7 @@ bool Didir214::check_tables() {
         seedSettings();
         return true;
     } catch (const Error& error) {
-        zapis_error(error);
+        zapis_error(error, "check_tables");
         return false;
     }
 }
@@ -86,17 +86,18 @@ bool Didir214::check_table(comm_datatools& toDT, const QString& tcAlias) {
             return true;
         cErrorMessage = toDT.cErrorMessage;
     } catch (const Error& error) {
-        zapis_error(error);
+        zapis_error(error, "check_table");
     }
     return false;
 }
 
-QString Didir214::zapis_error(const Error& toError) {
+QString Didir214::zapis_error(const Error& toError, const QString& procedure) {
     if (toError.number() == kAborted && toError.text().isEmpty())
         return {};
 
-    const QString text = conflictText(toError);
-    context_.log(toError, "Didir214");
+    const QString where = "Didir214." + procedure;
+    const QString text = conflictText(context_, toError, where);
+    context_.log(toError, where);
     if (cErrorMessage.isEmpty())
         cErrorMessage = text;
     if (context_.configuration().lDevMode)

@@ -19,8 +19,9 @@ public:
     bool check_tables();
     /// Brings one table into the structure of its built-in template.
     bool check_table(comm_datatools& toDT, const QString& tcAlias);
-    /// Logs an error without a dialog and gives its text. An abort of our own without a text is not logged.
-    QString zapis_error(const Error& toError);
+    /// Logs an error of `procedure` without a dialog and gives its text. An abort of our own without a text
+    /// is not logged.
+    QString zapis_error(const Error& toError, const QString& procedure);
 
     /// The first error of the run.
     QString cErrorMessage;

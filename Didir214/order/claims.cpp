@@ -31,7 +31,7 @@ void Claims::narokovano(bool pretick) {
 bool Claims::narokovat() {
     QString cErrorMessage;
     for (const Error& error : changeRows())
-        cErrorMessage = reportFailedAction(order_.context(), kMaterialNotWritten, error);
+        cErrorMessage = reportFailedAction(order_.context(), kMaterialNotWritten, error, "narokovat");
     list_.rows().first();
     if (!cErrorMessage.isEmpty())
         showWarning(order_.context(), cErrorMessage);

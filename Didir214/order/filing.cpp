@@ -24,7 +24,7 @@ bool Filing::zaradit_prohlidku(const InspectionVariant& variant, const QStringLi
         file(variant, napln_aotext(variant, operations));
     } catch (const Error& error) {
         const auto sentence = "Došlo ke konfliktu při pokusu o zařazení prohlídky do zakázky.   ";
-        showWarning(context, reportFailedAction(context, sentence, error));
+        showWarning(context, reportFailedAction(context, sentence, error, "zaradit_prohlidku"));
         return false;
     }
     order_.setResult(Result::kFiled);
@@ -46,7 +46,7 @@ bool Filing::zrusit_prohlidku() const {
                     kLockConflictTimeout);
     } catch (const Error& error) {
         const auto sentence = "Došlo ke konfliktu při pokusu o zrušení prohlídky ze zakázky.   ";
-        showWarning(context, reportFailedAction(context, sentence, error));
+        showWarning(context, reportFailedAction(context, sentence, error, "zrusit_prohlidku"));
     }
     return false;
 }

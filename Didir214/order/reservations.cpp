@@ -84,7 +84,7 @@ bool Reservations::reserve(const Row& row, Run& run) const {
         transaction.commit();
         return true;
     } catch (const Error& error) {
-        run.cErrorMessage = reportFailedAction(order_.context(), kMaterialNotWritten, error);
+        run.cErrorMessage = reportFailedAction(order_.context(), kMaterialNotWritten, error, "rezervovat");
         return false;
     }
 }
@@ -118,8 +118,8 @@ bool Reservations::cancel(const Row& row, Run& run) const {
         transaction.commit();
         return true;
     } catch (const Error& error) {
-        run.cErrorMessage = reportFailedAction(order_.context(),
-                                               "Došlo ke konfliktu při pokusu o rušení rezervací.   ", error);
+        run.cErrorMessage = reportFailedAction(
+            order_.context(), "Došlo ke konfliktu při pokusu o rušení rezervací.   ", error, "rezervovat");
         return false;
     }
 }

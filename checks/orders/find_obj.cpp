@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QMessageBox>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include "checks/common/extra_buttons.h"
 #include "checks/common/filter_button.h"
@@ -14,6 +16,7 @@
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
 #include "kvu_libs/forms/print/print_call.h"
 #include "platform/values/text.h"
+#include "platform/widgets/busy_cursor.h"
 #include "programs/session/session_setup.h"
 #include "programs/tables/scratch_tables.h"
 
@@ -187,22 +190,21 @@ void find_obj::readLines() {
 }
 
 bool find_obj::event(QEvent* event) {
-    // Coming back from one of the form's own dialogs must not cost the user the ticks.
-    if (event->type() == QEvent::WindowDeactivate) {
-        const QWidget* dialog = QApplication::activeModalWidget();
-        leftForAnotherWindow_ = !dialog || dialog == this;
-    }
+    // A message box that the form raises in the middle of an action (the delete question, an error) is part
+    // of that action: answering it must not cost the user the ticks the action works on. Any other window,
+    // the form's own pickers and the print dialog included, means the user left the list.
+    if (event->type() == QEvent::WindowDeactivate)
+        leftForAnotherWindow_ = !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     return sjedform::event(event);
 }
 
 void find_obj::Activate() {
-    if (!std::exchange(leftForAnotherWindow_, false))
+    if (acting_ || !std::exchange(leftForAnotherWindow_, false))
         return;
-    Cursor& orders = lists_->orders.rows;
-    const Record shown{{"obj_id", orders.value("obj_id")}};
     readOrders();
-    // The lines on the screen stay under the head of their own order.
-    if (current_ == lines_ && !orders.find(shown))
+    lists_->orders.rows.first();
+    // The lines page shows the lines of the order in its header boxes, so it follows that order.
+    if (current_ == lines_)
         readLines();
     followCurrentRow();
 }
@@ -253,6 +255,7 @@ bool find_obj::recdelete() {
         ofOrders ? text(onlyCurrent ? "KVU10079" : "KVU10078") : text(onlyCurrent ? "KVU10081" : "KVU10080");
     if (!confirms(question, text("KVU57")))
         return false;
+    const BusyCursor busy;
     if (ofOrders) {
         deleteTickedOrders(*lists_);
         readOrders();
@@ -274,9 +277,22 @@ std::optional<OrderCondition> find_obj::pickCondition(const QString& table, cons
     return picker->lcReturn;
 }
 
+void find_obj::actOnTicks(const std::function<void()>& action) {
+    // The picker and the dialogs after it are windows of their own, but the ticks they act on must stand
+    // until the action is done; the list is read afresh once it is.
+    {
+        const QScopedValueRollback acting(acting_, true);
+        action();
+    }
+    if (isActiveWindow())
+        Activate();
+}
+
 void find_obj::grdprint() {
-    if (const auto condition = pickCondition("skobjed", text("KVU10076")))
-        prnobj(*condition);
+    actOnTicks([this] {
+        if (const auto condition = pickCondition("skobjed", text("KVU10076")))
+            prnobj(*condition);
+    });
 }
 
 void find_obj::prnobj(const OrderCondition& lcFor) {
@@ -290,15 +306,18 @@ void find_obj::prnobj(const OrderCondition& lcFor) {
 }
 
 void find_obj::grdsend() {
-    if (const auto condition = pickCondition("skobjhl", text("10610278"))) {
-        const KeepSelection selection(session());
-        sendOrders(context(), *lists_, *condition);
-    }
+    actOnTicks([this] {
+        if (const auto condition = pickCondition("skobjhl", text("10610278"))) {
+            const KeepSelection selection(session());
+            sendOrders(context(), *lists_, *condition);
+        }
+    });
 }
 
 void find_obj::rebuildHeaders() {
     Cursor& orders = lists_->orders.rows;
     const RecordNumber row = orders.recordNumber();
+    const BusyCursor busy;
     rebuildOrderHeaders(*lists_, context().warehouse());
     readOrders();
     if (!orders.goTo(row))

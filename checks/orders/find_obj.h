@@ -66,6 +66,7 @@ private:
     void readLines();
     std::optional<OrderCondition> pickCondition(const QString& table, const QString& title);
     void rebuildHeaders();
+    void actOnTicks(const std::function<void()>& action);
 
     QString lcKobje_;
     std::optional<OrderLists> lists_;
@@ -74,6 +75,7 @@ private:
     TickListPanel* current_ = nullptr;
     Container* cntFiltry_ = nullptr;
     bool leftForAnotherWindow_ = false;
+    bool acting_ = false;
 };
 
 }  // namespace dms

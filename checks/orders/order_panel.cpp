@@ -5,6 +5,8 @@
 
 #include "kvu_libs/classlbs/ccnts/cntordermark.h"
 #include "kvu_libs/classlbs/cforms/columns/column_set.h"
+#include "platform/widgets/appearance.h"
+#include "platform/widgets/grid/cell_painter.h"
 
 namespace dms {
 namespace {
@@ -13,6 +15,16 @@ constexpr int kMakeWithCampaigns = 7;
 constexpr int kGap = 2;
 
 }  // namespace
+
+/// Order numbers, states and campaign codes are read whole; names and notes take the width they are given.
+int wholeCodeWidth(const SortingColumn& column) {
+    const Field* field = column.field();
+    if (column.kind != GridColumn::Kind::Text || !field || field->valueType() != Value::Type::Text ||
+        field->width > kLongestCode)
+        return 0;
+    const QFontMetrics metrics(column.font.value_or(column.grid().font()));
+    return std::max(column.fittingWidth(), codeWidth(metrics, field->width) + 2 * CellPainter::kPadding + 1);
+}
 
 std::vector<TickListPanel::Column> orderColumns(int make) {
     std::vector<TickListPanel::Column> columns{
@@ -98,7 +110,7 @@ void TickListPanel::restoreColumns() {
         column.llProperties = number > 1;
         column.header = {textOf(design.caption),          column.lcPopis, fonts.header, kLightColour, {},
                          Qt::AlignLeft | Qt::AlignVCenter};
-        column.setWidth(design.width);
+        column.setWidth(std::max(design.width, wholeCodeWidth(column)));
         column.setVisible(true);
         column.setColumnOrder(number);
     }
@@ -132,8 +144,12 @@ void TickListPanel::tickAll(bool ticked) {
 }
 
 void TickListPanel::offerSelectAll(bool offered) {
+    // The button that takes the place of the one pressed would undo it: the list is where work goes on.
+    const bool pressedByKey = selectAll_->hasFocus() || unselectAll_->hasFocus();
     selectAll_->setVisible(offered);
     unselectAll_->setVisible(!offered);
+    if (pressedByKey)
+        grid->setFocus();
 }
 
 }  // namespace dms

@@ -10,6 +10,7 @@
 #include "kvu_libs/classlbs/ccnts/cntordermark.h"
 #include "kvu_libs/classlbs/ccontrols/grids/cgrid.h"
 #include "platform/os/paths.h"
+#include "platform/widgets/busy_cursor.h"
 #include "programs/session/session_setup.h"
 
 namespace dms {
@@ -158,7 +159,8 @@ void StockRepairForm::enterPage(int page) {
     makeCurrent(lists_[ownList ? page - 1 : 0]);
     if (ownList)
         current_->view->requery();
-    showEditing(false, ownList ? kEditAndDelete : kEditOnly);
+    // A page without a list of its own has nothing to edit.
+    showEditing(false, page > std::ssize(lists_) ? "" : ownList ? kEditAndDelete : kEditOnly);
 }
 
 void StockRepairForm::makeCurrent(List& list) {
@@ -202,6 +204,7 @@ void StockRepairForm::opr_pol() {
         return;
     const StockRules own = rules();
     const auto hideProgress = qScopeGuard([this] { progress_->hide(); });
+    const BusyCursor busy;
     rebuildStockItem(context(), {item(), session().cursor("skarty"), session().cursor("skzasob"), errorList},
                      own, [this](double percent) { showProgress(percent); });
     if (current_->view)

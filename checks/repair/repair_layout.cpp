@@ -28,29 +28,41 @@ struct GridPath {
     QString text() const { return QString("%1.columns(%2).%3").arg(grid).arg(column).arg(property); }
 };
 
+/// The rows of a file as they are to be applied, and as the file is to hold them from now on.
+struct Replay {
+    std::vector<std::pair<int, LayoutRow>> applied;  ///< each with its place in the file, from 1
+    std::vector<LayoutRow> stored;
+    bool renumbered = false;
+};
+
 /// A column that was spare when the rows were saved, and now shows a new field of its table, keeps what it
-/// has. The stored columns behind it move to the next one.
-std::vector<LayoutRow> givingWayToNewFields(const std::vector<LayoutRow>& stored,
-                                            const std::vector<LayoutRow>& present) {
+/// has. The stored columns behind it move to the next one, in the file too.
+Replay givingWayToNewFields(const std::vector<LayoutRow>& stored, const std::vector<LayoutRow>& present) {
     QHash<QString, QString> values;
     for (const LayoutRow& row : present)
         values[lower(row.path)] = row.value;
 
-    std::vector<LayoutRow> rows;
+    Replay replay;
     QString grid;
     int skipped = 0;
     int target = 0;
+    int place = 0;
     for (LayoutRow row : stored) {
+        ++place;
         GridPath path = GridPath::parse(row.path);
         if (std::exchange(grid, path.grid) != path.grid)
             skipped = target = 0;
-        if (path.column != 0 && path.column == skipped)
+        if (path.column != 0 && path.column == skipped) {
+            replay.stored.push_back(row);
             continue;
+        }
         skipped = 0;
-        if (path.column != 0 && target != 0) {
+        if (path.column != 0 && target != 0 && path.column != target) {
             path.column = target;
             row.path = path.text();
+            replay.renumbered = true;
         }
+        replay.stored.push_back(row);
         const auto now = values.find(lower(row.path));
         if (now != values.end() && sameName(path.property, QString(kCaption)) && !trim(row.value).isEmpty()) {
             if (isPlaceholder(row.value) && !isPlaceholder(*now)) {
@@ -60,9 +72,14 @@ std::vector<LayoutRow> givingWayToNewFields(const std::vector<LayoutRow>& stored
             }
             *now = row.value;
         }
-        rows.push_back(row);
+        replay.applied.emplace_back(place, row);
     }
-    return rows;
+    return replay;
+}
+
+/// One line of the list of rows that could not be applied.
+QString describe(int number, const LayoutRow& row, const Error& error) {
+    return QString("řádek %1, %2: %3").arg(number).arg(trim(row.path), error.text());
 }
 
 QStringList columnPropertyNames(RepairLayout::Style style) {
@@ -115,33 +132,60 @@ void RepairLayout::save() const {
 }
 
 LayoutFile::Outcome RepairLayout::load(const QString& source) const {
-    auto rows = source.isEmpty() ? file(form_.objectName()).read()
-                                 : file(source).read(LayoutFile::Preference::ShippedDefault);
+    const LayoutFile layout = file(source.isEmpty() ? form_.objectName() : source);
+    const auto preference =
+        source.isEmpty() ? LayoutFile::Preference::UsersFile : LayoutFile::Preference::ShippedDefault;
+    auto rows = layout.read(preference);
     if (!rows)
         return LayoutFile::Outcome::Unavailable;
     LayoutProperties allowed = properties();
     form_.lacFilter.addLayoutProperties(allowed);
-    if (style_ == Style::FollowsTables)
-        rows = givingWayToNewFields(*rows, allowed.rows());
+    std::vector<std::pair<int, LayoutRow>> numbered;
+    if (style_ == Style::FollowsTables) {
+        Replay replay = givingWayToNewFields(*rows, allowed.rows());
+        // A shipped default is only ever read; the user's file keeps the new numbers.
+        if (replay.renumbered && layout.readsUsersFile(preference))
+            layout.save(replay.stored);
+        numbered = std::move(replay.applied);
+    } else {
+        for (const LayoutRow& row : *rows)
+            numbered.emplace_back(static_cast<int>(numbered.size()) + 1, row);
+    }
     // A binding brings its designed caption and description along, which must not replace the stored ones.
-    std::ranges::stable_partition(
-        *rows, [](const LayoutRow& row) { return row.path.endsWith("ControlSource", Qt::CaseInsensitive); });
+    std::ranges::stable_partition(numbered, [](const auto& each) {
+        return each.second.path.endsWith("ControlSource", Qt::CaseInsensitive);
+    });
 
-    bool complete = true;
-    for (const LayoutRow& row : *rows) {
-        if (allowed.accepts(row))
-            complete &= form_.guarded([&] { allowed.apply(row); });
+    QStringList refused;
+    for (const auto& [number, row] : numbered) {
+        if (!allowed.accepts(row))
+            continue;
+        try {
+            allowed.apply(row);
+        } catch (...) {
+            const Error error = Error::current();
+            form_.context().log(error, form_.objectName());
+            refused << describe(number, row, error);
+        }
     }
     allowed.finish();
 
     for (SortingGrid* grid : grids_) {
+        if (style_ != Style::FollowsTables)
+            continue;
         markSpareColumns(*grid);
-        if (style_ == Style::FollowsTables) {
-            for (SortingColumn* column : grid->columns())
-                column->setVisible(!isPlaceholder(column->header.caption));
-        }
+        for (SortingColumn* column : grid->columns())
+            column->setVisible(!isPlaceholder(column->header.caption));
     }
-    return complete ? LayoutFile::Outcome::Loaded : LayoutFile::Outcome::Rejected;
+    if (refused.isEmpty())
+        return LayoutFile::Outcome::Loaded;
+    // One note for all of them, as any other form gives for a layout it cannot use.
+    const Context& context = form_.context();
+    context.desktop.show(
+        {.text = context.text("KVU10049") + '\n' + refused.join('\n') + '\n' + context.text("KVU10050"),
+         .title = context.text("KVU54"),
+         .icon = Icon::Information});
+    return LayoutFile::Outcome::Rejected;
 }
 
 }  // namespace dms

@@ -135,13 +135,25 @@ void HostWindow::makeMenus() {
     QMap<QString, QMenu*> menus;
     for (const MenuSubject* subject : MenuSubject::all()) {
         QMenu*& menu = menus[QString(subject->title).remove(u'&')];
-        if (menu)
+        if (menu) {
             menu->addSeparator();
-        else
+        } else {
             menu = menuBar()->addMenu(subject->title);
+            // The rights may differ from one warehouse to another.
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { offerWhatTheUserMayOpen(*menu); });
+        }
         for (const MenuEntry& entry : subject->entries)
             menu->addAction(entry.caption, this, [this, &entry] { handle([&] { open(entry); }); })
                 ->setObjectName(entry.name);
+    }
+    for (QMenu* menu : menus)
+        offerWhatTheUserMayOpen(*menu);
+}
+
+void HostWindow::offerWhatTheUserMayOpen(QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+        if (const MenuEntry* entry = action->isSeparator() ? nullptr : findMenuEntry(action->objectName()))
+            action->setEnabled(mayOpenMenuEntry(*entry, host_));
     }
 }
 

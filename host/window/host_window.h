@@ -24,6 +24,7 @@ private:
     QWidget* makeOrderList();
     QLayout* makeOrderHeading();
     void makeMenus();
+    void offerWhatTheUserMayOpen(QMenu& menu);
     void makeStatusBar();
 
     void reload();

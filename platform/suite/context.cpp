@@ -51,11 +51,22 @@ QString Context::userFolder() const {
     return folder;
 }
 
+QString Context::shownText(const Error& error) const {
+    QString text = error.text();
+    if (!goQV || goQV->cfn_dataroot.isEmpty())
+        return text;
+    const QString root = withSeparator(goQV->cfn_dataroot);
+    for (const QString& spelling :
+         {root, QString(root).replace(u'/', u'\\'), QString(root).replace(u'\\', u'/')})
+        text.replace(spelling, QString(), Qt::CaseInsensitive);
+    return text;
+}
+
 void Context::report(const Error& error, const QString& source) const {
     if (goEr)
         goEr->Handle(error, source, session.id());
     else
-        desktop.show({.text = error.text(), .title = desktop.applicationCaption(), .icon = Icon::Stop});
+        desktop.show({.text = shownText(error), .title = desktop.applicationCaption(), .icon = Icon::Stop});
 }
 
 void Context::log(const Error& error, const QString& source) const {

@@ -42,6 +42,8 @@ struct Context {
     /// The folder of the user's layouts and settings, made when it is missing.
     QString userFolder() const;
 
+    /// The error's text as a user reads it: a file under the data root is named from there.
+    QString shownText(const Error& error) const;
     /// Hands an error to `goEr`; a host without one gets a message box.
     void report(const Error& error, const QString& source = {}) const;
     /// The same without any dialog.

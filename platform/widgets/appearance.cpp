@@ -172,4 +172,9 @@ void setForeColor(QWidget& widget, const QColor& colour) {
     setColour(widget, role, colour, false);
 }
 
+int codeWidth(const QFontMetrics& metrics, int characters) {
+    // Wider than any digit and than nearly every capital.
+    return characters * metrics.horizontalAdvance(u'M');
+}
+
 }  // namespace dms

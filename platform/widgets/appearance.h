@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMap>
 
@@ -25,6 +26,12 @@ QFont suiteFont(const QString& family, int points, bool bold = false, bool itali
 QColor storedColour(qint64 number);
 
 /// An invalid colour brings back the usual one.
+/// How wide a short code of that many letters and digits can be, such as a unit or an order number that fills
+/// its field.
+int codeWidth(const QFontMetrics& metrics, int characters);
+/// The longest field that holds such a code, rather than a name or a note.
+inline constexpr int kLongestCode = 12;
+
 void setBackColor(QWidget& widget, const QColor& colour);
 void setForeColor(QWidget& widget, const QColor& colour);
 

@@ -1,5 +1,7 @@
 #include "platform/widgets/form.h"
 
+#include <QScreen>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -132,8 +134,24 @@ void Form::showModal() {
         return;
     const QScopedValueRollback underWay(callsUnderWay_, callsUnderWay_ + 1);
     hide();  // a window that is on the screen cannot become modal
+    if (const QWidget* caller = frontWindow(); caller && caller != this && !testAttribute(Qt::WA_Moved))
+        placeOver(*caller);
     cameBack_ = false;
     execOverActiveWindow(*this, [this] { return std::exchange(cameBack_, false) && isVisible(); });
+}
+
+void Form::placeOver(const QWidget& caller) {
+    // Where neither the form nor its saved layout has put it, it stands over the window it was opened from,
+    // and wholly on that window's screen.
+    QRect area(QPoint(), size());
+    area.moveCenter(caller.frameGeometry().center());
+    if (const QScreen* screen = caller.screen()) {
+        const QRect room = screen->availableGeometry();
+        area.moveLeft(
+            std::clamp(area.left(), room.left(), std::max(room.left(), room.right() - area.width())));
+        area.moveTop(std::clamp(area.top(), room.top(), std::max(room.top(), room.bottom() - area.height())));
+    }
+    move(area.topLeft());
 }
 
 void Form::whileHidden(const std::function<void()>& action) {

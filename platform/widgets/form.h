@@ -51,7 +51,8 @@ public:
     DataSession& session() const { return context_.session; }
     QString text(const QString& languageKey) const { return context_.text(languageKey); }
 
-    /// Shows the form over the active window; returns when it is released or hidden.
+    /// Shows the form over the active window, in its middle unless the form has been placed; returns when it
+    /// is released or hidden.
     void showModal();
     /// Takes the form off the screen for the length of `action`, which runs guarded. showModal() goes on.
     void whileHidden(const std::function<void()>& action);
@@ -109,6 +110,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void placeOver(const QWidget& caller);
     enum class Stage { Starting, Running, Released };
 
     friend class Control;

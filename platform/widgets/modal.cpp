@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "platform/widgets/busy_cursor.h"
+
 namespace dms {
 
 QWidget* frontWindow() {
@@ -21,6 +23,7 @@ int execOverActiveWindow(QDialog& dialog, const std::function<bool()>& goesOn) {
         dialog.winId();  // makes the native window
         dialog.windowHandle()->setTransientParent(behind->windowHandle());
     }
+    const AskingUser asking;
     int result = dialog.exec();
     while (goesOn && goesOn())
         result = dialog.exec();

@@ -77,6 +77,10 @@ TEST_P(Material, ALockedItemOrReservationFailsAloneAndStaysAsItWas) {
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_TRUE(boxes[0].startsWith(
         "Došlo ke konfliktu při pokusu o zápis do souboru rezervací.   \r\n\r\nE:  109 - "));
+    // The procedure as the module names it, and the table from the data root on.
+    EXPECT_THAT(boxes[0].toStdString(), testing::HasSubstr("\r\nP:  frmobsahprohlidky.rezervovat\r\nL:  "));
+    EXPECT_THAT(boxes[0].toStdString(), testing::HasSubstr(" sklady/sklad"));
+    EXPECT_THAT(boxes[0].toStdString(), testing::Not(testing::HasSubstr(folder().toStdString())));
     EXPECT_EQ(boxes[1],
               " Nepodařilo se zrušit všechny vybrané rezervace.   \r\n"
               "S některou rezervací právě pracuje jiný uživatel.   ");

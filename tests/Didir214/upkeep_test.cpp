@@ -94,14 +94,13 @@ TEST_F(Upkeep, WithoutTheHostItRefusesToRun) {
 
 TEST_F(Upkeep, TheFirstLoggedErrorIsTheOneShown) {
     Didir214 module(context());
-    EXPECT_EQ(module.zapis_error(Error(kAborted, {})), "");
+    EXPECT_EQ(module.zapis_error(Error(kAborted, {}), "check_tables"), "");
     const Error first(kAborted, "první");
-    module.zapis_error(first);
-    module.zapis_error(Error(kFileNotFound, "druhá"));
+    module.zapis_error(first, "check_tables");
+    module.zapis_error(Error(kFileNotFound, "druhá"), "check_table");
 
-    EXPECT_EQ(
-        module.cErrorMessage,
-        QString("Konflikt:\r\nP: %1\r\nL: %2\r\nE: 2071 - první").arg(first.procedure()).arg(first.line()));
+    EXPECT_EQ(module.cErrorMessage,
+              QString("Konflikt:\r\nP: Didir214.check_tables\r\nL: %1\r\nE: 2071 - první").arg(first.line()));
     EXPECT_EQ(takeErrors().size(), 2u);
     EXPECT_TRUE(desktop.messages.empty());
 }

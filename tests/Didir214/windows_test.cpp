@@ -5,6 +5,7 @@
 #include "Didir214/module/module_tables.h"
 #include "Didir214/vadudodu.h"
 #include "platform/widgets/controls/choices.h"
+#include "programs/record_id.h"
 #include "tests/Didir214/advisor.h"
 
 namespace dms {
@@ -217,6 +218,53 @@ TEST_P(WholeRoad, ChooseBookReserveFileReopenAndRemove) {
     EXPECT_EQ(colleague.row("aozak", {{"czak", order.czak()}}).text("aprohkod"), "");
 }
 
+TEST_F(InspectionWindows, AButtonThatHasChangedItsMeaningHandsTheFocusOnToTheNextStep) {
+    runProposed(sample::kOrdinaryOrder, [&](Form& form) {
+        Grid& labour = showPage(form, 2);
+        member(form, "cmdVykazat").setFocus();
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(member<Button>(form, "cmdVykazat").text(), "Žádné změny");
+        EXPECT_TRUE(labour.hasFocus());
+        EXPECT_EQ(member<Button>(form, "cmdZaradit").text(), "Zrušit prohlídku") << "the booking filed it";
+
+        // One more Enter must neither remove what was just filed nor file it again.
+        const struct {
+            const char* caption;
+            const char* nextStep;
+        } steps[] = {{"Zařadit prohlídku", "cmdNavrat"}, {"Zrušit prohlídku", "cmdTisk"}};
+        for (const auto& step : steps) {
+            member(form, "cmdZaradit").setFocus();
+            desktop.answers = {Answer::No};
+            pressKey(Qt::Key_Return);
+            EXPECT_EQ(member<Button>(form, "cmdZaradit").text(), step.caption);
+            EXPECT_TRUE(member(form, step.nextStep).hasFocus()) << step.nextStep;
+        }
+        desktop.takeTexts();
+        click(form, "cmdNavrat");
+    });
+    EXPECT_EQ(result(), Result::kFiled);
+}
+
+TEST_F(InspectionWindows, ARunThatWaitsForTheIdCounterShowsTheBusyCursor) {
+    Advisor colleague(folder());
+    colleague.session().open(context().dataPath(kIdCounterTable)).lock();
+    std::set<Qt::CursorShape> whileWaiting;
+    clock.onWait = [&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        whileWaiting.insert(cursor ? cursor->shape() : Qt::ArrowCursor);
+    };
+    runProposed(sample::kOrdinaryOrder, [&](Form& form) {
+        showPage(form, 2);
+        click(form, "cmdVykazat");
+        clock.onWait = {};
+        desktop.takeTexts();
+        takeErrors();
+        EXPECT_FALSE(QApplication::overrideCursor()) << "it goes with the run";
+        click(form, "cmdNavrat");
+    });
+    EXPECT_THAT(whileWaiting, ElementsAre(Qt::WaitCursor));
+}
+
 TEST_F(InspectionWindows, AResultBoxShowsOverWhatTheRunDid) {
     QStringList states;
     QString heading;
@@ -273,6 +321,29 @@ TEST_F(InspectionWindows, TheChooserSearchesAsOneTypes) {
     run(sample::kOrdinaryOrder);
     EXPECT_EQ(km, 120000);
     EXPECT_FALSE(session().isOpen("prohlid"));
+}
+
+TEST_F(InspectionWindows, NoListCutsAValue) {
+    {
+        // A unit that fills its field, next to the sample's own.
+        Cursor& material = session().open(QString(InspectionCatalogue::kFolder) + "\\material");
+        ASSERT_TRUE(material.find({{"p_id", 3120}, {"sjkpov", kSparkPlug}}));
+        material.set("sjedno", "KWH");
+        session().close(material.alias());
+    }
+    const WhenShown chooser(kChooser, [&](Form& form) {
+        choose(member(form, "cmbKm"), "120 000");  // its timing belt comes as a set, "SAD"
+        const WhenShown contents(kContents, [&](Form& inner) {
+            for (int page = 1; page <= 3; ++page) {
+                const Grid& list = showPage(inner, page);
+                EXPECT_THAT(clippedTexts(list), testing::IsEmpty()) << "page " << page;
+            }
+            EXPECT_THAT(columnTexts(showPage(inner, 3), 6), testing::IsSupersetOf({"SAD", "KWH"}));
+            click(inner, "cmdNavrat");
+        });
+        pressKey(Qt::Key_Return);
+    });
+    run(sample::kOrdinaryOrder);
 }
 
 TEST_F(InspectionWindows, AnAmbiguousJobOrderAsksForItsVariant) {

@@ -1,5 +1,10 @@
 #include "checks/orders/find_obj.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
 #include "kvu_libs/forms/print/rules/printed_report.h"
 #include "platform/values/text.h"
 #include "platform/widgets/controls/choices.h"
@@ -59,10 +64,19 @@ TEST_F(OrderBrowser, ListsOrdersWithASupplierAndLinesWithAKnownState) {
     EXPECT_EQ(member<TextBox>(*form, "txtCelkem").value(), 25282.08_d);
     EXPECT_EQ(cellLook(list(), 2, 4).fore, QColor(160, 0, 0));
 
+    stockTable("skobjhl").insert({{"sklad_id", 2},
+                                  {"kobje", "M260005ABC"},
+                                  {"d_id", 8},
+                                  {"trade", "T1XY"},
+                                  {"camp_code", "PODZIM2026"},
+                                  {"kdo", "SKLADNIK"}});
     host().selectWarehouse(2);
     open();
     EXPECT_EQ(headerTexts(list()).size(), 9);
-    EXPECT_EQ(rowCount(list()), 2);
+    EXPECT_EQ(rowCount(list()), 3);
+    EXPECT_THAT(columnTexts(list(), 8), testing::Contains("JARO26"));
+    EXPECT_THAT(clippedTexts(list()), IsEmpty())
+        << "codes as the sample has them and as wide as their fields";
     form.reset();
     EXPECT_THAT(temporaryFiles("*.dbc"), IsEmpty());
 
@@ -80,26 +94,45 @@ TEST_F(OrderBrowser, TheStatusButtonsKeepToOrdersWithSuchALine) {
     EXPECT_EQ(rowCount(list()), 5);
 }
 
-TEST_F(OrderBrowser, TicksOutlastItsOwnDialogsButNotAVisitToAnotherWindow) {
+TEST_F(OrderBrowser, TicksOutlastTheDeleteQuestionButNotAnotherWindow) {
     open();
     clickCell(list(), 2, kTick);
     clickCell(list(), 3, kNumber);
     pressKey(Qt::Key_Space);
     EXPECT_EQ(currentRow(list()), 4);
-    const WhenShown picker("filtr_obj1", [](Form&) { pressKey(Qt::Key_Escape); });
-    click(*form, "ccmdSend");
     deleteAnswering(Answer::No);
+    QMessageBox box(QMessageBox::Question, "Otázka", "Smazat?", QMessageBox::Yes | QMessageBox::No);
+    QTimer::singleShot(0, &box, [&] {
+        waitUntil([&] { return QApplication::activeWindow() == &box; });
+        box.button(QMessageBox::No)->click();
+    });
+    box.exec();
+    showWindow(*form);  // active again after the box
     EXPECT_THAT(columnTexts(list(), kTick), ElementsAre("[ ]", "[x]", "[x]", "[ ]", "[ ]"));
-    click(*form, "Cpageframe2.Page1.cmdSelectAll");
+    member(*form, "Cpageframe2.Page1.cmdSelectAll").setFocus();
+    pressKey(Qt::Key_Return);
     EXPECT_THAT(columnTexts(list(), kTick), Each("[x]"));
     EXPECT_EQ(currentRow(list()), 4);
+    EXPECT_TRUE(list().hasFocus()) << "not the button that clears them all again";
 
-    QWidget other;
-    showWindow(other);
-    showWindow(*form);
+    // Its own picker is another window: on coming back the list is read afresh.
+    const WhenShown picker("filtr_obj1", [](Form&) { pressKey(Qt::Key_Escape); });
+    click(*form, "ccmdSend");
     EXPECT_THAT(columnTexts(list(), kTick), Each("[ ]"));
     EXPECT_EQ(currentRow(list()), 1);
     EXPECT_TRUE(member(*form, "Cpageframe2.Page1.cmdSelectAll").isVisible());
+
+    clickCell(list(), 3, kTick);
+    clickPage(*form->Cpageframe2, 2);
+    EXPECT_EQ(member<TextBox>(*form, "txtKobje").value(), "O260013");
+    const QStringList linesOfThird = columnTexts(list(), 4);
+    QWidget other;
+    showWindow(other);
+    showWindow(*form);
+    EXPECT_EQ(member<TextBox>(*form, "txtKobje").value(), "O260015");
+    EXPECT_NE(columnTexts(list(), 4), linesOfThird) << "the lines follow the order in the header";
+    clickPage(*form->Cpageframe2, 1);
+    EXPECT_THAT(columnTexts(list(), kTick), Each("[ ]"));
 }
 
 TEST_F(OrderBrowser, DeletesAnOrderWithItsLinesOrNotAtAll) {

@@ -1,5 +1,9 @@
 #include "checks/repair/frmhrzm.h"
 #include "checks/repair/frmstav.h"
+
+#include <QRegularExpression>
+#include <set>
+
 #include "platform/tables/transaction.h"
 #include "tests/checks/storekeeper.h"
 #include "tests/support/windows/windows.h"
@@ -30,6 +34,11 @@ protected:
         pressKey(Qt::Key_Return);
     }
 
+    LayoutFile layoutOf(const QString& name) {
+        return LayoutFile(context(), name, LayoutFile::Fields::WithoutKind, context().variables.gcUserPath);
+    }
+
+    inline static const QRegularExpression kItemListColumn{R"(^ThisForm\.togrid1\.columns\((\d+)\)\.)"};
     FormPtr<frmstav> form;
 };
 
@@ -164,10 +173,52 @@ TEST_F(RepairForm, RestoresItsLayoutAndShowsAFieldThatTheTableHasGained) {
     stock.restructure(wider);
     session().close("sklad");
 
+    const auto columnsOfItemList = [this] {
+        std::set<int> numbers;
+        const std::vector<LayoutRow> rows = layoutOf("frmstav").read().value();
+        for (const LayoutRow& row : rows) {
+            const auto parts = kItemListColumn.match(row.path);
+            if (parts.hasMatch())
+                numbers.insert(parts.captured(1).toInt());
+        }
+        return numbers;
+    };
+    const std::set<int> savedColumns = columnsOfItemList();
+    ASSERT_FALSE(savedColumns.empty());
+
     open();
     EXPECT_EQ(headerTexts(*form->toGrid1), headers + QStringList{"Nové"});
     EXPECT_EQ(form->toGrid2->column(3).width(), 222);
     EXPECT_EQ(form->toGrid3->column(1).header.caption, "Moje");
+    // The rows behind the column that the new field took are stored under their new numbers at once.
+    const int taken = columnOf(*form->toGrid1, "nove");
+    ASSERT_GT(*savedColumns.rbegin(), taken + 1);
+    EXPECT_EQ(*columnsOfItemList().rbegin(), taken + 1);
+}
+
+TEST_F(RepairForm, RowsOfTheLayoutThatCannotBeUsedAreListedInOneNote) {
+    open();
+    form->toGrid2->column(3).setWidth(222);
+    form.reset();
+    std::vector<LayoutRow> rows = layoutOf("frmstav").read().value();
+    for (LayoutRow& row : rows) {
+        if (row.path == "ThisForm.togrid1.columns(2).Width" || row.path == "ThisForm.togrid3.FontSize")
+            row.value = "široký";
+    }
+    layoutOf("frmstav").save(rows);
+
+    desktop.takeTexts();
+    open();
+    const QStringList notes = desktop.takeTexts();
+    ASSERT_EQ(notes.size(), 1);
+    const QStringList lines = notes[0].split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines.first(), context().text("KVU10049"));
+    EXPECT_TRUE(lines[1].startsWith("řádek ") && lines[2].startsWith("řádek "));
+    EXPECT_EQ(lines.last(), context().text("KVU10050"));
+    EXPECT_THAT(notes[0].toStdString(), testing::HasSubstr("ThisForm.togrid3.FontSize"));
+    EXPECT_EQ(form->toGrid2->column(3).width(), 222) << "the other rows are used";
+    EXPECT_EQ(takeErrors().size(), 2u) << "the host's log has each";
 }
 
 TEST_F(RepairForm, TheFieldListFindsEditsAndRepairsItsItem) {
@@ -182,9 +233,21 @@ TEST_F(RepairForm, TheFieldListFindsEditsAndRepairsItsItem) {
     click(*list, "Ccmdstorno");
     EXPECT_FALSE(list->llRetval);
 
+    const int spare = list->toGrid->columnCount();
     list.reset();
+    // Its layout comes back as it was saved, a column without a field included.
+    std::vector<LayoutRow> rows = layoutOf("frmhrzm").read().value();
+    for (LayoutRow& row : rows) {
+        if (row.path == QString("ThisForm.togrid1.columns(%1).Visible").arg(spare))
+            row.value = ".T.";
+    }
+    layoutOf("frmhrzm").save(rows);
     list = createForm<frmhrzm>(context(), kUnbalancedItem);
     showWindow(*list);
+    EXPECT_TRUE(list->toGrid->column(spare).isVisible());
+    clickPage(*list->Cpageframe1, 2);
+    EXPECT_FALSE(member(*list, "ccmdEdit").isVisible()) << "that page has nothing to edit";
+    clickPage(*list->Cpageframe1, 1);
     click(*list, "cmdOprava");
     click(*list, "Ccmdstorno");
     EXPECT_TRUE(list->llRetval);
@@ -222,7 +285,15 @@ TEST_F(RepairForm, TheProgressOfALongCardIsShownAndGoesWithAFailure) {
     card.goTo(card.recordNumber() - 100);
     card.lock();
     auto& panel = member<ccntprubeh>(open(), "Ccntprubeh");
+    std::set<Qt::CursorShape> whileRunning;
+    desktop.onKeepPainted = [&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        whileRunning.insert(cursor ? cursor->shape() : Qt::ArrowCursor);
+    };
     click(*form, "cmdOprava");
+    desktop.onKeepPainted = {};
+    EXPECT_THAT(whileRunning, ElementsAre(Qt::WaitCursor));
+    EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_EQ(takeErrors().size(), 1u);
     EXPECT_EQ(panel.lblProc->text(), "49%");
     EXPECT_TRUE(panel.isHidden());

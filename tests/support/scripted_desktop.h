@@ -14,7 +14,12 @@ class TestClock : public Clock {
 public:
     QDateTime now() const override { return start.addMSecs(passed_.count()); }
     std::chrono::milliseconds elapsed() const override { return passed_; }
-    void wait(std::chrono::milliseconds duration) override { passed_ += duration; }
+    void wait(std::chrono::milliseconds duration) override {
+        passed_ += duration;
+        if (onWait)
+            onWait();
+    }
+    std::function<void()> onWait;  ///< looks at the windows while the program waits
 
     QDateTime start{QDate(2026, 3, 16), QTime(9, 30)};
 
@@ -41,7 +46,11 @@ public:
     Answer show(const Message& message) override;
     void notice(const QString& text, std::chrono::milliseconds) override { notices << text; }
     void bell() override { ++bells; }
-    void keepPainted() override {}
+    void keepPainted() override {
+        if (onKeepPainted)
+            onKeepPainted();
+    }
+    std::function<void()> onKeepPainted;  ///< looks at the windows during long work
     void setClipboard(const QString& text) override { clipboard = text; }
     std::optional<QString> chooseFileToOpen(const FileRequest&) override { return nextPath(); }
     std::optional<QString> chooseFileToSave(const FileRequest&) override { return nextPath(); }

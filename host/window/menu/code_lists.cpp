@@ -42,23 +42,25 @@ void chooseMarketingCode(Workshop& host, QWidget*) {
     showPicked(host.context(), pickMarketingCode(host.context(), {}), {"smarkkod", "kat_nazev"});
 }
 
-const MenuSubject kCodeLists{30,
-                             "&Číselníky",
-                             {
-                                 {"frmucty", "Skladové účty", maintain<frmucty>},
-                                 {"frmmj", "Měrné jednotky", maintain<frmmj>},
-                                 {"frmsklad_rs", "Rabatové skupiny", maintain<frmsklad_rs>},
-                                 {"frmsklkat", "Marketingové kódy", maintain<frmsklkat>},
-                             }};
+const MenuSubject kCodeLists{
+    30,
+    "&Číselníky",
+    {
+        {"frmucty", "Skladové účty", maintain<frmucty>, false, mayChangeWarehouse},
+        {"frmmj", "Měrné jednotky", maintain<frmmj>, false, mayChangeWarehouse},
+        {"frmsklad_rs", "Rabatové skupiny", maintain<frmsklad_rs>, false, mayChangeWarehouse},
+        {"frmsklkat", "Marketingové kódy", maintain<frmsklkat>, false, mayChangeWarehouse},
+    }};
 
-const MenuSubject kPicks{31,
-                         "&Číselníky",
-                         {
-                             {"frmucty_vyber", "Výběr účtu", chooseAccount},
-                             {"frmmj_vyber", "Výběr měrné jednotky", chooseUnit},
-                             {"frmsklad_rs_vyber", "Výběr rabatové skupiny", chooseDiscountGroup},
-                             {"frmsklkat_vyber", "Výběr marketingového kódu", chooseMarketingCode},
-                         }};
+const MenuSubject kPicks{
+    31,
+    "&Číselníky",
+    {
+        {"frmucty_vyber", "Výběr účtu", chooseAccount, false, mayChangeWarehouse},
+        {"frmmj_vyber", "Výběr měrné jednotky", chooseUnit, false, mayChangeWarehouse},
+        {"frmsklad_rs_vyber", "Výběr rabatové skupiny", chooseDiscountGroup, false, mayChangeWarehouse},
+        {"frmsklkat_vyber", "Výběr marketingového kódu", chooseMarketingCode, false, mayChangeWarehouse},
+    }};
 
 }  // namespace
 }  // namespace dms

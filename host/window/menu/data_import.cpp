@@ -13,7 +13,8 @@ const MenuSubject kDataImport{80,
                               {{.name = "frmformatin",
                                 .caption = "Import dat z jiného systému…",
                                 .open = importData,
-                                .needsTablesClosed = true}}};
+                                .needsTablesClosed = true,
+                                .mayOpen = mayChangeWarehouse}}};
 
 }  // namespace
 }  // namespace dms

@@ -53,7 +53,31 @@ const MenuEntry* findMenuEntry(const QString& name) {
     return nullptr;
 }
 
+bool mayChangeWarehouse(Workshop& host) {
+    constexpr int kWarehouseRights = 2;
+    constexpr int kAccessItem = 1;
+    const Context& context = host.context();
+    return context.configuration().upp_pos(kWarehouseRights, context.warehouse().sklad_id, 0, kAccessItem) ==
+           Right::Edit;
+}
+
+bool mayExport(Workshop& host) {
+    constexpr int kExportRight = 220;
+    const auto& granted = host.context().configuration().upp_posQV;
+    return !granted || granted(kExportRight);
+}
+
+bool mayOpenMenuEntry(const MenuEntry& entry, Workshop& host) {
+    return !entry.mayOpen || entry.mayOpen(host);
+}
+
 bool openMenuEntry(const MenuEntry& entry, Workshop& host, QWidget* parent) {
+    if (!mayOpenMenuEntry(entry, host)) {
+        host.context().desktop.show({QString("Na „%1“ nemáte oprávnění.")
+                                         .arg(entry.caption.chopped(entry.caption.endsWith(u'…') ? 1 : 0)),
+                                     "Přístup odepřen", Icon::Information});
+        return false;
+    }
     const bool shown = succeeds(host, entry.name, [&] {
         if (entry.needsTablesClosed)
             host.closeTables();

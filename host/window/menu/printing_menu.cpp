@@ -56,7 +56,7 @@ const MenuSubject kPrinting{70,
                             {
                                 {"prn_set", "Tisk, export a odeslání účtů skladu…", openDialog},
                                 {"frmNahled", "Náhled účtů skladu", previewAtOnce},
-                                {"frmExporty", "Export účtů skladu…", openExportForm},
+                                {"frmExporty", "Export účtů skladu…", openExportForm, false, mayExport},
                             }};
 
 }  // namespace

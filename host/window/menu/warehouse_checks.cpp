@@ -6,6 +6,7 @@
 #include "host/window/menu/menu.h"
 #include "host/workshop/sample.h"
 #include "platform/tables/guards.h"
+#include "platform/widgets/busy_cursor.h"
 
 namespace dms {
 namespace {
@@ -37,7 +38,10 @@ std::vector<qint64> listStockErrors(Context& context, ckontroly& checks) {
 
 void checkStock(Workshop& host, QWidget*) {
     ckontroly checks(host.context());
-    const std::vector<qint64> items = listStockErrors(host.context(), checks);
+    const std::vector<qint64> items = [&] {
+        const BusyCursor busy;
+        return listStockErrors(host.context(), checks);
+    }();
     if (items.empty())
         tell(host.context(), "Množství všech položek skladu souhlasí.");
     for (const qint64 item : items) {
@@ -65,12 +69,14 @@ const MenuSubject kChecks{
     40,
     "&Sklad",
     {
-        {"find_obj", "Objednávky…", [](Workshop& host, QWidget*) { runForm<find_obj>(host.context()); }},
-        {"kon_stav", "Kontrola množství", checkStock},
+        {"find_obj", "Objednávky…", [](Workshop& host, QWidget*) { runForm<find_obj>(host.context()); },
+         false, mayChangeWarehouse},
+        {"kon_stav", "Kontrola množství", checkStock, false, mayChangeWarehouse},
         {"frmstav", "Oprava skladové položky…",
-         [](Workshop& host, QWidget*) { runForm<frmstav>(host.context(), 0, false); }},
+         [](Workshop& host, QWidget*) { runForm<frmstav>(host.context(), 0, false); }, false,
+         mayChangeWarehouse},
         {"frmhrzm", "Údaje skladových položek…",
-         [](Workshop& host, QWidget*) { runForm<frmhrzm>(host.context(), 0); }},
+         [](Workshop& host, QWidget*) { runForm<frmhrzm>(host.context(), 0); }, false, mayChangeWarehouse},
         {"kon_sucty", "Kontrola hlavních účtů", checkAccounts},
         {"frmkontroly", "Kontrola variant zakázek", checkVariants},
         {"kon_nahr", "Náhrady motorového oleje", checkSubstitutes},

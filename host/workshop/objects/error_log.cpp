@@ -6,10 +6,13 @@ void ErrorLog::Handle(const Error& error, const QString& source, int dataSession
     if (context_.goApp)
         context_.goApp->ierror = error.number();
 
+    // The log keeps where in the program it arose; the user is told the form, as the suite names it.
     const QString place = source.isEmpty() ? error.procedure() : source + ", " + error.procedure();
     const QString details =
         QString("Chyba %1 (%2, řádek %3)").arg(error.number()).arg(place).arg(error.line());
-    QString text = error.text() + "\n\n" + details;
+    QString text = context_.shownText(error) + "\n\n" +
+                   (source.isEmpty() ? QString("Chyba %1").arg(error.number())
+                                     : QString("Chyba %1 (%2)").arg(error.number()).arg(source));
     try {
         appendLogLine(context_, path_,
                       QString("%1, relace %2: %3").arg(details).arg(dataSession).arg(error.text()));

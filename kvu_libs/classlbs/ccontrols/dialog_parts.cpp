@@ -14,8 +14,10 @@ QHBoxLayout* rowOfButtons(std::initializer_list<QWidget*> buttons) {
 }
 
 void centreOver(QWidget& dialog, const QWidget* caller) {
-    const QSize room = caller ? caller->size() - dialog.size() : QSize();
-    dialog.move(caller ? caller->pos() + QPoint(room.width() / 2, room.height() / 2) : QPoint());
+    if (!caller)
+        return centreOnScreen(dialog);
+    const QSize room = caller->size() - dialog.size();
+    dialog.move(caller->pos() + QPoint(room.width() / 2, room.height() / 2));
 }
 
 void centreOnScreen(QWidget& dialog) {

@@ -1,10 +1,12 @@
 #include "kvu_libs/classlbs/cforms/cbaseform.h"
+#include "platform/widgets/busy_cursor.h"
 
 namespace dms {
 namespace {
 
 /// When the table refuses, the row is left as it was, not marked and waiting for a later commit.
 void deleteAtOnce(Cursor& table) {
+    const BusyCursor busy;  // the commit waits for the locks of its rows
     const bool hadChanges = table.rowState().changed();
     table.remove();
     try {
@@ -21,6 +23,7 @@ void deleteAtOnce(Cursor& table) {
 }  // namespace
 
 bool cbaseform::commitRows(bool llAll) {
+    const BusyCursor busy;  // the commit waits for the locks of its rows
     if (guarded([&] { currentTable().commit(llAll ? Rows::All : Rows::Current); }))
         return true;
     enableSaveAndRevert(true);

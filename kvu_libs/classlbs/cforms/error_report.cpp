@@ -5,7 +5,7 @@
 namespace dms {
 namespace {
 
-QString errorReport(const Error& error, const QString& form) {
+QString errorReport(const Context& context, const Error& error, const QString& form) {
     const auto padded = [](int number) { return padLeft(QString::number(number), 5); };
     return QString(
                "Chyba objektu\r\n\r\n\t%1\r\n\r\n"
@@ -15,7 +15,7 @@ QString errorReport(const Error& error, const QString& form) {
                "Popis chyby:\t%5\r\n"
                "Číslo chyby:\t%6")
         .arg(form, upper(error.procedure().section("::", -1)), error.procedure(), padded(error.line()),
-             error.text(), padded(error.number()));
+             context.shownText(error), padded(error.number()));
 }
 
 }  // namespace
@@ -24,7 +24,8 @@ void reportFormError(const Context& context, const Error& error, const QString& 
     if (context.goEr)
         context.report(error, form);
     else
-        context.desktop.show({errorReport(error, form), context.desktop.applicationCaption(), Icon::Stop});
+        context.desktop.show(
+            {errorReport(context, error, form), context.desktop.applicationCaption(), Icon::Stop});
 }
 
 }  // namespace dms

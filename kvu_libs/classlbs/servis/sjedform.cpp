@@ -93,6 +93,8 @@ bool sjedform::recdelete() {
     if (table.atEnd() || !confirms(text("106451"), text("10656")) || !guarded([&] { table.remove(); }))
         return false;
     table.next();
+    // The deletion waits in the buffer like any other change, so it can be saved or reverted from the bar.
+    enableSaveAndRevert(true);
     followCurrentRow();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/os/paths.h"
 #include "platform/values/text.h"
 #include "platform/widgets/bound_members.h"
+#include "platform/widgets/busy_cursor.h"
 
 namespace dms {
 namespace {
@@ -101,7 +102,10 @@ void frmExporty::addKindButton(QGridLayout& grid, const ExportKind& kind, int ro
                            kind.isAllowed(context(), report_.call().lcPovExp));
     };
     button->onClick = [this, &kind] {
-        runExport(context(), report_, choices_, kind, _cesta, _soubor);
+        {
+            const BusyCursor busy;
+            runExport(context(), report_, choices_, kind, _cesta, _soubor);
+        }
         release();
     };
     grid.addWidget(button, row, column);

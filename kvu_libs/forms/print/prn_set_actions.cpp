@@ -8,6 +8,7 @@
 #include "kvu_libs/forms/print/rules/signing.h"
 #include "kvu_libs/forms/send/frmsend_mess.h"
 #include "platform/values/text.h"
+#include "platform/widgets/busy_cursor.h"
 
 namespace dms {
 namespace {
@@ -58,7 +59,10 @@ std::optional<PrintOutput::Result> prn_set::signOrPrint(bool forSending) {
     }
     if (!requirePrinter())
         return std::nullopt;
-    const PrintOutput::Result result = output().print(forSending);
+    const PrintOutput::Result result = [&] {
+        const BusyCursor busy;
+        return output().print(forSending);
+    }();
     if (result.done)
         setOutcome(kPrinted);
     return result;
@@ -73,7 +77,10 @@ void prn_set::preview() {
     if (!requirePrinter())
         return;
     std::optional<Document> pages;
-    attemptOutput(context(), "Náhled nelze zobrazit.", [&] { pages = output().preview(); });
+    attemptOutput(context(), "Náhled nelze zobrazit.", [&] {
+        const BusyCursor busy;
+        pages = output().preview();
+    });
     if (pages && runForm<PreviewWindow>(context(), std::move(*pages), loPrn_.lcCaption))
         setOutcome(kPreviewed);
     finishAction();

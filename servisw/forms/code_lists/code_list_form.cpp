@@ -6,6 +6,7 @@
 #include "kvu_libs/classlbs/ccnts/cntordermark.h"
 #include "kvu_libs/classlbs/ccontrols/data_controls.h"
 #include "platform/tables/guards.h"
+#include "platform/widgets/busy_cursor.h"
 #include "programs/session/rerooting.h"
 
 namespace dms {
@@ -190,7 +191,10 @@ void CodeListForm::recedit() {
 
 bool CodeListForm::lockCurrentRow() {
     Cursor& table = list();
-    table.lock();
+    {
+        const BusyCursor busy;
+        table.lock();
+    }
     if (!table.isDeleted())
         return true;
     table.unlock();

@@ -38,6 +38,8 @@ public:
     void recnew() override;
     /// Locks the row first, so that one which another user holds is refused before anything is typed.
     void recedit() override;
+    /// Nothing in a list that cannot be edited.
+    bool recdelete() override { return isEditable() && sjedform::recdelete(); }
     /// When the table refuses, the panel stays open with all that was typed.
     bool recsave(bool llAll = false, QWidget* loObj = nullptr) override;
     void recrevert(bool llAll = false) override;

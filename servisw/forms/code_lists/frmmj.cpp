@@ -1,6 +1,7 @@
 #include "servisw/forms/code_lists/frmmj.h"
 
 #include "platform/values/text.h"
+#include "platform/widgets/busy_cursor.h"
 #include "servisw/forms/code_lists/units.h"
 
 namespace dms {
@@ -26,10 +27,13 @@ void frmmj::showList() {
     setWindowTitle(text("10610248"));
     // The list is of use as it is, also when it cannot be completed.
     guarded([this] {
+        const BusyCursor busy;  // it reads every stock item
         addUnitsInUse(context(), list());
         proposeMainUnit(list());
     });
     offered_ = unsavedUnits(list());
+    // What the form proposes waits for the user, who can take it or drop it at once.
+    enableSaveAndRevert(!list().changedRows().empty());
     if (ReturnForm == kPick)
         seekRow(input_.sjedno);
     else

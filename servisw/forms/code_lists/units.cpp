@@ -68,6 +68,7 @@ void addUnitsInUse(Context& context, Cursor& mjed) {
     Cursor& items = tables.use(context.dataPath("sklady\\sklad.dbf"));
     if (!mjed.first()) {
         context.desktop.notice(context.text("10610250"));
+        const auto done = qScopeGuard([&context] { context.desktop.notice({}); });  // the list is complete
         rewriteUnits(items, context.desktop);
     }
 

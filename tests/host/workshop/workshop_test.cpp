@@ -156,17 +156,21 @@ TEST_F(StandInHost, LogsEveryErrorAndShowsThoseThatAreNotSilenced) {
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_EQ(context().goApp->ierror, kRecordLocked);
 
-    context().report(Error(kReadFailed, "Hlasitá chyba"), "frmucty");
+    const QString table = context().dataPath("sklady/sucty.dbf");
+    context().report(Error(kReadFailed, "Tabulku " + table + " nelze přečíst."), "frmucty");
     const QList<QByteArray> lines = files().readAll(host().folders().errorLog()).trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_THAT(lines[0].toStdString(), HasSubstr("PORADCE\tChyba 109"));
     EXPECT_THAT(lines[1].toStdString(), HasSubstr("frmucty"));
+    // The user reads the form and the table, not where in the program it arose nor the whole path.
+    EXPECT_THAT(desktop.takeTexts(),
+                testing::ElementsAre("Tabulku sklady/sucty.dbf nelze přečíst.\n\nChyba 1104 (frmucty)"));
 
     faults().failAt(1);
     context().report(Error(kReadFailed, "Plný disk"));
     const QStringList shown = desktop.takeTexts();
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_THAT(shown[1].toStdString(),
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_THAT(shown[0].toStdString(),
                 testing::AllOf(HasSubstr("Plný disk"), HasSubstr("nepodařilo zapsat")));
 }
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/widgets/appearance.h"
+#include "platform/widgets/busy_cursor.h"
 #include "platform/widgets/desktop/qt_desktop.h"
 #include "tests/support/windows/windows.h"
 
@@ -27,6 +28,30 @@ TEST(RealDesktop, BoxesAnswerByButtonKeyOrTimeOut) {
         EXPECT_EQ(desktop.show(question), answer);
     }
     EXPECT_EQ(desktop.show({.text = "Hotovo", .timeout = 20ms}), Answer::TimedOut);
+}
+
+TEST(RealDesktop, TheBusyCursorGivesWayWhileABoxWaitsForTheUser) {
+    const auto shape = [] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        return cursor ? std::optional(cursor->shape()) : std::nullopt;
+    };
+    QtDesktop desktop;
+    {
+        const BusyCursor busy;
+        { const BusyCursor nested; }
+        EXPECT_EQ(shape(), Qt::WaitCursor);
+        std::optional<Qt::CursorShape> overBox;
+        const WhenShown box("message", [&](QMessageBox&) {
+            overBox = shape();
+            pressKey(Qt::Key_Return);
+        });
+        desktop.show({.text = "Záznam je zamčen."});
+        EXPECT_EQ(overBox, Qt::ArrowCursor);
+        EXPECT_EQ(shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(shape(), std::nullopt);
+    const AskingUser idle;
+    EXPECT_EQ(shape(), std::nullopt) << "nothing to give way to";
 }
 
 TEST(RealDesktop, QtsOwnDialogsReadAnoNeStorno) {

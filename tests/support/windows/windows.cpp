@@ -1,5 +1,7 @@
 #include "tests/support/windows/windows.h"
 
+#include "platform/widgets/grid/cell_painter.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -325,6 +327,22 @@ QStringList headerTexts(const Grid& grid) {
         if (column->isVisible())
             texts << column->header.caption.trimmed();
     return texts;
+}
+
+QStringList clippedTexts(const Grid& grid) {
+    QStringList clipped;
+    for (const GridColumn* column : grid.columnsInOrder()) {
+        if (!column->isVisible() || column->stretch)
+            continue;
+        for (int row = 1; row <= rowCount(grid); ++row) {
+            const GridCell cell = cellOf(grid, row, column->number());
+            const QString text = cell.text.trimmed();
+            if (!cell.tick && !cell.wraps &&
+                QFontMetrics(cell.font).horizontalAdvance(text) + 2 * CellPainter::kPadding > column->width())
+                clipped << text;
+        }
+    }
+    return clipped;
 }
 
 CellLook cellLook(const Grid& grid, int row, int column) {

@@ -66,6 +66,8 @@ QStringList columnTexts(const Grid& grid, int column);
 /// These two give the visible columns, left to right.
 QStringList rowTexts(const Grid& grid, int row);
 QStringList headerTexts(const Grid& grid);
+/// The texts that their cells cut, in the visible columns of a fixed width.
+QStringList clippedTexts(const Grid& grid);
 /// The cell's own look, apart from the mark of the current row. A colour that nobody set is invalid.
 CellLook cellLook(const Grid& grid, int row, int column);
 

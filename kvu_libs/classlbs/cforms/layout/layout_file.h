@@ -32,6 +32,10 @@ public:
                const QString& folder = {});
 
     const QString& userPath() const { return userPath_; }
+    /// Whether read() with that preference reads the user's own file, which may also be written.
+    bool readsUsersFile(Preference preference = Preference::UsersFile) const {
+        return pathToRead(preference) == userPath_;
+    }
 
     // These three leave no file open, and the selected work area as it was.
 

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 
 #include "platform/values/text.h"
+#include "platform/widgets/busy_cursor.h"
 #include "programs/forms/open_errors.h"
 #include "servisw/forms/code_lists/catalogue/marketing_codes.h"
 #include "servisw/forms/code_lists/catalogue/subgroups.h"
@@ -40,7 +41,7 @@ bool frmsklkat::Load() {
 void frmsklkat::createMembers() {
     WarehouseListForm::createMembers();
     cmdPodskupina_ = makeSubgroupButton(*this, "10631305", [this](const Row& code) {
-        runForm<FrmSklKat2>(context(), code.text("smarkkod"));
+        runForm<FrmSklKat2>(context(), code.text("smarkkod"), isEditable());
     });
     cmdPartTypes_ = new ccmdobecny(this, "cmdWSToyota", "import", "10631306");
     cmdPartTypes_->onClick = [this] { importPartTypes(); };
@@ -51,8 +52,16 @@ void frmsklkat::createMembers() {
 
 void frmsklkat::showList() {
     showWarehouse(input_ ? context().warehouse().sklad_id : kCommonCodes);
-    if (input_ && !seekRow(warehouseKey(chosenId()) + trim(input_->smarkkod)))
+    if (!input_)
+        return;
+    if (!seekRow(warehouseKey(chosenId()) + trim(input_->smarkkod)))
         list().first();
+    // The key puts the common codes before the warehouse's own, so no column sorts this list.
+    SortingColumn& code = Cjgrid->column(1);
+    code.lcOrder.clear();
+    code.iorder = SortingColumn::kUnsorted;
+    if (SortMark* mark = Cjgrid->oOrderMark())
+        mark->setHeader(nullptr);
 }
 
 bool frmsklkat::listsRowsOf(int sklad_id) const {
@@ -88,6 +97,7 @@ bool frmsklkat::recsave(bool llAll, QWidget* loObj) {
 }
 
 void frmsklkat::copyCodesOf(int sklad_id) {
+    const BusyCursor busy;
     try {
         copyToBrand(list(), warehouses, sklad_id);
     } catch (const Error& error) {

@@ -38,8 +38,8 @@ Button* makeSubgroupButton(CodeListForm& form, const QString& tipKey,
     return button;
 }
 
-SubgroupForm::SubgroupForm(Context& caller, CodeListDesign design, Record owner)
-    : CodeListForm(caller, std::move(design), false), owner_(std::move(owner)) {}
+SubgroupForm::SubgroupForm(Context& caller, CodeListDesign design, Record owner, bool editable)
+    : CodeListForm(caller, std::move(design), false), owner_(std::move(owner)), editable_(editable) {}
 
 bool SubgroupForm::tableFailed(const Error& error) {
     de_Error(*this, error);
@@ -53,23 +53,23 @@ void SubgroupForm::showList() {
     });
 }
 
-FrmSklKat2::FrmSklKat2(Context& caller, const QString& smarkkod)
+FrmSklKat2::FrmSklKat2(Context& caller, const QString& smarkkod, bool editable)
     : SubgroupForm(caller, subgroupDesign("FrmSklKat2", "sklkats", "kats", "10631309"),
-                   {{"smarkkod", smarkkod}}) {
+                   {{"smarkkod", smarkkod}}, editable) {
     setWindowTitle(text("10631308") + " - " + smarkkod);
 }
 
 void FrmSklKat2::createMembers() {
     SubgroupForm::createMembers();
     Button* cmdPodskupina = makeSubgroupButton(*this, "10631310", [this](const Row& subgroup) {
-        runForm<FrmSklKat3>(context(), subgroup.text("smarkkod"), subgroup.text("kats_id"));
+        runForm<FrmSklKat3>(context(), subgroup.text("smarkkod"), subgroup.text("kats_id"), isEditable());
     });
     buttonRow->insertWidget(1, cmdPodskupina);
 }
 
-FrmSklKat3::FrmSklKat3(Context& caller, const QString& smarkkod, const QString& kats_id)
+FrmSklKat3::FrmSklKat3(Context& caller, const QString& smarkkod, const QString& kats_id, bool editable)
     : SubgroupForm(caller, subgroupDesign("FrmSklKat3", "sklkatss", "katss", "10631312"),
-                   {{"smarkkod", smarkkod}, {"kats_id", kats_id}}) {
+                   {{"smarkkod", smarkkod}, {"kats_id", kats_id}}, editable) {
     setWindowTitle(text("10631311") + " - " + trim(smarkkod) + u' ' + trim(kats_id));
 }
 

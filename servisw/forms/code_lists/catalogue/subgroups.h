@@ -13,21 +13,24 @@ public:
     ckontroly Ckontroly{context()};  ///< for the host's checks
 
 protected:
-    /// `owner` holds the fields that tie a row to the level above.
-    SubgroupForm(Context& caller, CodeListDesign design, Record owner);
+    /// `owner` holds the fields that tie a row to the level above. `editable` is whether the level above may
+    /// be edited: the subgroups of a code are part of the code.
+    SubgroupForm(Context& caller, CodeListDesign design, Record owner, bool editable);
 
     bool tableFailed(const Error& error) override;
     void showList() override;
     Record newRow() const override { return owner_; }
+    bool isEditable() const override { return editable_; }
 
 private:
     Record owner_;
+    bool editable_;
 };
 
 /// The subgroups of a code.
 class FrmSklKat2 : public SubgroupForm {
 public:
-    FrmSklKat2(Context& caller, const QString& smarkkod);
+    FrmSklKat2(Context& caller, const QString& smarkkod, bool editable);
 
 protected:
     void createMembers() override;
@@ -36,7 +39,7 @@ protected:
 /// The parts of a subgroup.
 class FrmSklKat3 : public SubgroupForm {
 public:
-    FrmSklKat3(Context& caller, const QString& smarkkod, const QString& kats_id);
+    FrmSklKat3(Context& caller, const QString& smarkkod, const QString& kats_id, bool editable);
 };
 
 /// The design of any level: its own columns, then the three cost accounts.

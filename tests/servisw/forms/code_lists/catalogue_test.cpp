@@ -83,18 +83,48 @@ TEST_F(MarketingCodes, OnlyABrandsMasterCanBeChanged) {
     colleagues("sklady\\sklady.dbf", {{"sklad_id", 3}}).set("znacka_id", 0);
     colleagues("sklady\\sklady.dbf").insert({{"sklad_id", 5}, {"nazev", "Druhý"}, {"znacka_id", 7}});
     giveBranchOwnCodes();
+    const auto expectReadOnly = [](CodeListForm& form, const QString& shown) {
+        EXPECT_FALSE(member(form, "Ccmgedits").isVisible()) << shown.toStdString();
+        form.Cjgrid->setFocus();
+        pressKey(Qt::Key_Return);
+        EXPECT_FALSE(isPanelOpen(form)) << shown.toStdString();
+        EXPECT_FALSE(form.recdelete());
+    };
+    int lowerLevels = 0;
     for (const char* warehouse : {"Pobočka", "Univerzální", "Druhý"}) {
         const auto form = openOn(warehouse);
-        EXPECT_FALSE(member(*form, "Ccmgedits").isVisible()) << warehouse;
+        expectReadOnly(*form, warehouse);
         EXPECT_FALSE(member(*form, "cmdWSToyota").isEnabled()) << warehouse;
-        pressKey(Qt::Key_Return);
-        EXPECT_FALSE(isPanelOpen(*form)) << warehouse;
+        // The subgroups belong to the code, and are changed where the code is.
+        const QWidget& button = member(*form, "cmdPodskupina");
+        if (!button.isVisible() || !button.isEnabled())
+            continue;
+        const WhenShown subgroups("FrmSklKat2", [&](FrmSklKat2& second) {
+            ++lowerLevels;
+            expectReadOnly(second, second.windowTitle());
+            if (member(second, "cmdPodskupina").isEnabled()) {
+                const WhenShown parts("FrmSklKat3", [&](FrmSklKat3& third) {
+                    ++lowerLevels;
+                    expectReadOnly(third, third.windowTitle());
+                    click(third, "Ccmdstorno");
+                });
+                click(second, "cmdPodskupina");
+            }
+            click(second, "Ccmdstorno");
+        });
+        click(*form, "cmdPodskupina");
     }
+    EXPECT_GE(lowerLevels, 2);
 }
 
 TEST_F(MarketingCodes, APickListsTheCommonCodesTooAndEditingOneKeepsItCommon) {
     auto form = open<frmsklkat>(MarketingCodePick{"MOTOR"});
     EXPECT_EQ(rowCount(*form->Cjgrid), 8);
+    // The common codes stand first, so the list is in the order of no column, and no header says otherwise.
+    EXPECT_FALSE(form->Cjgrid->oOrderMark()->oHeader());
+    clickHeader(*form->Cjgrid, 1);
+    EXPECT_FALSE(form->Cjgrid->oOrderMark()->oHeader());
+    EXPECT_EQ(columnTexts(*form->Cjgrid, 1).first(), "DOPLNKY");
     EXPECT_FALSE(member(*form, "cmdPodskupina").isVisible());
     click(*form, "Ccmdok");
     EXPECT_EQ(form->loReturn.value().fields.text("kat_nazev"), "Motor a převodovka");

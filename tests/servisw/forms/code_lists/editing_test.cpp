@@ -65,16 +65,39 @@ TEST_F(CodeListEditing, RevertDropsWhatWasTypedAndFreesTheRow) {
     EXPECT_FALSE(form->changerec);
 }
 
-TEST_F(CodeListEditing, ADeletionWaitsForTheQuestionAtClosingWhicheverWarehouseIsShown) {
-    for (const Answer answer : {Answer::No, Answer::Yes}) {
+TEST_F(CodeListEditing, ADeletionIsSettledFromTheBarOrAtClosingWhicheverWarehouseIsShown) {
+    const struct {
+        const char* button;
+        std::optional<Answer> answer;
+        bool kept;
+    } ways[] = {{"ccmdSave", {}, false},
+                {"ccmdRevert", {}, true},
+                {"Ccmdstorno", Answer::Yes, false},
+                {"Ccmdstorno", Answer::No, true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.button);
         const auto form = open<frmsklad_rs>();
         clickAndAnswer(*form, "ccmdDelete", Answer::Yes);
         EXPECT_THAT(columnTexts(*form->Cjgrid, 1), ElementsAre("B", "C", "D"));
-        EXPECT_EQ(usableControls(*form), browsing);
+        QStringList pending = browsing;
+        pending.insert(pending.indexOf("Ccmdstorno"), "ccmdSave");
+        pending.insert(pending.indexOf("Ccmdstorno"), "ccmdRevert");
+        EXPECT_EQ(usableControls(*form), pending);
         choose(member(*form, "cmbSklad"), "Meridal");
-        clickAndAnswer(*form, "Ccmdstorno", answer);
+        if (way.answer)
+            clickAndAnswer(*form, way.button, *way.answer);
+        else
+            click(*form, way.button);
+        EXPECT_EQ(savedGroups(1).contains("A"), way.kept);
+        if (!way.answer) {
+            EXPECT_EQ(usableControls(*form), browsing);
+            desktop.takeTexts();
+            click(*form, "Ccmdstorno");
+            EXPECT_THAT(desktop.takeTexts(), testing::IsEmpty()) << "nothing is left to ask about";
+        }
         EXPECT_TRUE(form->isReleased());
-        EXPECT_EQ(savedGroups(1).contains("A"), answer == Answer::No);
+        if (!way.kept)
+            colleagues(kGroups).insert({{"sklad_id", 1}, {"rs", "A"}});
     }
 }
 
@@ -165,6 +188,25 @@ TEST_F(CodeListEditing, TheChooserOffersOnlyWarehousesThatTheUserMayOpen) {
     const auto& chooser = member<ComboBox>(*form, "cmbSklad");
     EXPECT_EQ(chooser.count(), 3);
     EXPECT_EQ(chooser.findText("Univerzální díly"), -1);
+}
+
+TEST_F(CodeListEditing, OpensOverItsCallerUntilTheUserHasPlacedIt) {
+    QWidget caller;
+    caller.setGeometry(10, 10, 700, 520);  // away from the middle of the screen
+    showWindow(caller);
+    const auto openMoving = [&](QPoint by) {
+        QRect shown;
+        const WhenShown list("frmsklad_rs", [&](Form& form) {
+            shown = QRect(form.pos(), form.size());
+            form.move(form.pos() + by);
+            click(form, "Ccmdstorno");
+        });
+        runForm<frmsklad_rs>(context());
+        return shown;
+    };
+    const QRect first = openMoving({20, 10});
+    EXPECT_LE((first.center() - caller.geometry().center()).manhattanLength(), 8);
+    EXPECT_EQ(openMoving({}).topLeft(), first.topLeft() + QPoint(20, 10)) << "where it was left";
 }
 
 }  // namespace

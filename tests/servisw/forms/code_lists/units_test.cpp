@@ -18,6 +18,7 @@ TEST_F(Units, AUnitThatOnlyAnItemCarriesIsOfferedAsAPendingChange) {
         const auto form = open<frmmj>(UnitPick{"K"});
         EXPECT_THAT(columnTexts(*form->Cjgrid, 1), ElementsAre("BAL", "KG", "KS", "L", "M", "SAD"));
         EXPECT_THAT(rowTexts(*form->Cjgrid, 1), ElementsAre("BAL", "", "2", "[ ]"));
+        EXPECT_TRUE(member(*form, "ccmdSave").isEnabled() && member(*form, "ccmdRevert").isEnabled());
         clickAndAnswer(*form, "Ccmdok", answer);
         EXPECT_EQ(form->loReturn.value().fields.text("sjedno"), "KG");
         EXPECT_FALSE(form->loReturn->changerec);
@@ -25,7 +26,9 @@ TEST_F(Units, AUnitThatOnlyAnItemCarriesIsOfferedAsAPendingChange) {
     }
     EXPECT_EQ(item("KV7000005").text("sjedno"), "bal");
 
+    // Once the offer is taken, nothing is pending at the next opening.
     const auto maintained = open<frmmj>(UnitPick{"  "});
+    EXPECT_FALSE(member(*maintained, "ccmdSave").isEnabled());
     click(*maintained, "Ccmdstorno");
     EXPECT_FALSE(maintained->loReturn);
 }
@@ -39,7 +42,8 @@ TEST_F(Units, AnEmptyListIsBuiltFromTheItemsWhoseUnitsAreRewrittenUnlessLocked) 
     item(sample::kIssuedPart).lock();
 
     const auto form = open<frmmj>();
-    EXPECT_THAT(desktop.notices, Contains(context().text("10610250")));
+    EXPECT_THAT(desktop.notices, ElementsAre(context().text("10610250"), ""))
+        << "it goes when the work is done";
     EXPECT_EQ(item(sample::kShortPart).text("sjedno"), "KS");
     EXPECT_EQ(item(sample::kIssuedPart).text("sjedno"), "ks");
     EXPECT_TRUE(item(sample::kShortPart).tryLock());
