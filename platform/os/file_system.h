@@ -29,7 +29,17 @@ public:
 
     /// One attempt at an advisory lock. Two File objects refuse each other even within one process.
     virtual bool tryLock(qint64 offset, qint64 length, LockKind kind = LockKind::Write) = 0;
+    /// Frees what this File holds of the range; bytes that it does not hold are no matter.
     virtual void unlock(qint64 offset, qint64 length) = 0;
+
+    struct LockedRange {
+        qint64 offset = 0;
+        qint64 length = 0;
+    };
+    /// One range that another File holds locked and that keeps a lock of this kind off the given bytes, if
+    /// there is any. Of several, any may be given.
+    virtual std::optional<LockedRange> findLock(qint64 offset, qint64 length,
+                                                LockKind kind = LockKind::Write) const = 0;
 };
 
 struct FileMode {

@@ -30,9 +30,18 @@ public:
     }
 
     bool tryLock(qint64 offset, qint64 length, LockKind kind) override {
+        if (owner_.locksCount_)
+            owner_.beforeChange(path());
         return file_->tryLock(offset, length, kind);
     }
-    void unlock(qint64 offset, qint64 length) override { file_->unlock(offset, length); }
+    void unlock(qint64 offset, qint64 length) override {
+        if (owner_.locksCount_)
+            owner_.beforeChange(path());
+        file_->unlock(offset, length);
+    }
+    std::optional<LockedRange> findLock(qint64 offset, qint64 length, LockKind kind) const override {
+        return file_->findLock(offset, length, kind);
+    }
 
 private:
     FaultyFileSystem& owner_;

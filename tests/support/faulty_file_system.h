@@ -29,6 +29,8 @@ public:
     void exitAt(int n, bool torn = false) { failAt(n, Fault::Exit, torn); }
     /// Counts and fails only the changes to paths that contain `part`, in any letter case.
     void watchOnly(const QString& part) { watched_ = part; }
+    /// Taking and freeing a lock count as changes too; a lock that fails is not taken.
+    void countLocks() { locksCount_ = true; }
     /// Everything works again.
     void heal() { faultAt_ = 0; }
 
@@ -48,6 +50,7 @@ private:
     void beforeChange(const QString& path, const std::function<void()>& tear = {});
 
     QString watched_;
+    bool locksCount_ = false;
     Fault fault_ = Fault::FailOnce;
     int faultAt_ = 0;
     int changes_ = 0;
