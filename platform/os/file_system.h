@@ -77,6 +77,9 @@ public:
     virtual void removeFolder(const QString& path);
     /// Returns when the folder's list of names is on the disk.
     virtual void syncFolder(const QString& path);
+    /// Runs syncs of files and folders side by side, so that the disk can take them in one go, and returns
+    /// when all of them have. Then it throws the first failure, if any.
+    virtual void syncTogether(const std::vector<std::function<void()>>& syncs);
 
     bool isFile(const QString& path) const;
     bool isFolder(const QString& path) const;

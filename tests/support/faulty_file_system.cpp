@@ -75,6 +75,11 @@ void FaultyFileSystem::syncFolder(const QString& path) {
     FileSystem::syncFolder(path);
 }
 
+void FaultyFileSystem::syncTogether(const std::vector<std::function<void()>>& syncs) {
+    for (const auto& sync : syncs)
+        sync();
+}
+
 void FaultyFileSystem::beforeChange(const QString& path, const std::function<void()>& tear) {
     if (!path.contains(watched_, Qt::CaseInsensitive))
         return;

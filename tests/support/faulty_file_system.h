@@ -43,6 +43,8 @@ public:
     bool remove(const QString& path) override;
     void rename(const QString& from, const QString& to) override;
     void syncFolder(const QString& path) override;
+    /// One after another, so that the same change comes n-th every time.
+    void syncTogether(const std::vector<std::function<void()>>& syncs) override;
 
 private:
     class FaultyFile;
