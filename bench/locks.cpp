@@ -22,7 +22,7 @@ constexpr int kItems = 10;
 constexpr int kStride = 7;
 constexpr int kSmall = 30'000;
 constexpr int kLarge = 300'000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 constexpr int kCommits = 400;
 constexpr RecordNumber kSoughtRow = 1'000;
 
