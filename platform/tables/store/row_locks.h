@@ -21,8 +21,9 @@ struct Locker {
 /// new lock costs the system a look at all the ranges that the file's users hold, so a transaction that has
 /// locked kRowsBeforeTableLock rows takes all the table's rows at once, less any that somebody else holds
 /// just then: the right to append stays free. That is how its cost stays linear, however its rows lie. Rows
-/// are freed in runs, never one by one, and what the transaction held is free when it ends. At no moment is a
-/// row that a cursor or the transaction holds free in the file.
+/// that are freed together are freed in runs, one call for each run that no held row interrupts, and all that
+/// the transaction held is free when it ends. At no moment is a row that a cursor or the transaction holds
+/// free in the file.
 class RowLocks {
 public:
     /// In place of a row: all of them, and the right to append.
