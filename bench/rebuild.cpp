@@ -1,5 +1,7 @@
 // rebuild_10x: the time to rebuild a stock item of 100,000 movements over that for one of 10,000. Every
 // movement needs a new balance, and every issue a new price.
+// rebuild_interleaved_10x: the same for 200,000 movements over 20,000, when each of the item's movements lies
+// between movements of nine other items, as they come in a warehouse.
 
 #include "checks/stock/rebuild.h"
 
@@ -22,30 +24,41 @@ constexpr int kItem = 9'000;
 constexpr int kFirstId = 10'000;
 constexpr int kMovementsADay = 50;
 constexpr int kRounds = 5;
+constexpr int kShortInterleaved = 20'000;
+constexpr int kLongInterleaved = 200'000;
+constexpr int kOtherItems = 9;
+constexpr int kInterleavedRounds = 3;
 
-/// Receipts of three pieces and issues of two take turns.
-void bookCard(Context& context, int movements) {
+/// Receipts of three pieces and issues of two take turns. With others, each movement of the item comes
+/// after one of each other item, and most issues are of three, which keeps the stock within its field.
+/// Gives the item's stock.
+int bookCard(Context& context, int movements, int others) {
     DataSession session(context.session.engine());
     Cursor& card = session.open(context.dataPath("sklady\\skarty"), {.exclusive = true});
     Transaction transaction(session, Transaction::Kind::Bulk);
-    for (int n = 0; n < movements; ++n) {
-        const bool receipt = n % 2 == 0;
+    for (int n = 0; n < movements * (others + 1); ++n) {
+        const int movement = n / (others + 1);
+        const int item = n % (others + 1) == others ? kItem : kItem + 1 + n % (others + 1);
+        const bool receipt = movement % 2 == 0;
         card.insert({{"id", kFirstId + n},
                      {"sklad_id", sample::kMainWarehouse},
-                     {"poloz_id", kItem},
-                     {"ddat", QDate(2020, 1, 1).addDays(n / kMovementsADay)},
+                     {"poloz_id", item},
+                     {"ddat", QDate(2020, 1, 1).addDays(movement / kMovementsADay)},
                      {"skod", static_cast<int>(receipt ? kFirstReceiptCode : kIssueCode)},
-                     {"spocet", receipt ? 3 : -2},
-                     {"scena", receipt ? 100 + n % 37 : 1}});
+                     {"spocet", receipt                             ? 3
+                                : others > 0 && movement % 100 != 1 ? -3
+                                                                    : -2},
+                     {"scena", receipt ? 100 + movement % 37 : 1}});
     }
     transaction.commit();
+    return others > 0 ? movements / 100 : movements / 2;
 }
 
-double millisecondsToRebuild(int movements) {
+double millisecondsToRebuild(int movements, int others = 0) {
     SampleSite site;
     Workshop& host = site.host();
     host.closeTables();
-    bookCard(host.context(), movements);
+    const int stock = bookCard(host.context(), movements, others);
     host.openTables();
 
     DataSession& session = host.session();
@@ -53,7 +66,7 @@ double millisecondsToRebuild(int movements) {
                              session.open(host.context().dataPath("sklady\\skzasob"))};
     tables.sklad.insert({{"poloz_id", kItem}, {"sklad_id", sample::kMainWarehouse}});
     const double elapsed = 1000 * secondsOf([&] { rebuildStockItem(host.context(), tables, {}); });
-    if (tables.sklad.number("skusy") != movements / 2)
+    if (tables.sklad.number("skusy") != stock)
         qFatal("The rebuild has not reached the right quantity.");
     return elapsed;
 }
@@ -70,4 +83,12 @@ int main(int argc, char** argv) {
     }
     std::printf("rebuild_long_ms %.0f\nrebuild_10x %.2f\n", median(longTimes),
                 median(longTimes) / median(shortTimes));
+    std::fflush(stdout);
+
+    std::vector<double> ratios;
+    for (int round = 0; round < kInterleavedRounds; ++round) {
+        const double shortTime = millisecondsToRebuild(kShortInterleaved, kOtherItems);
+        ratios.push_back(millisecondsToRebuild(kLongInterleaved, kOtherItems) / shortTime);
+    }
+    std::printf("rebuild_interleaved_10x %.2f\n", median(ratios));
 }

@@ -85,6 +85,17 @@ public:
 
     void unlock(qint64 offset, qint64 length) override { setLock(F_UNLCK, offset, length); }
 
+    std::optional<LockedRange> findLock(qint64 offset, qint64 length, LockKind kind) const override {
+        if (length <= 0)
+            return std::nullopt;
+        auto range = lockRange(kind == LockKind::Read ? F_RDLCK : F_WRLCK, offset, length);
+        check(::fcntl(descriptor_, F_OFD_GETLK, &range), kReadFailed);
+        if (range.l_type == F_UNLCK)
+            return std::nullopt;
+        // No length means "to the end of all files".
+        return LockedRange{range.l_start, range.l_len > 0 ? range.l_len : kOpenMark - range.l_start};
+    }
+
     bool isRegular() const { return S_ISREG(status().st_mode); }
     bool isUnlinked() const { return status().st_nlink == 0; }
 

@@ -153,6 +153,27 @@ void FileSystem::syncFolder(const QString& path) {
         throw systemError(errno, folder, kWriteFailed);
 }
 
+void FileSystem::syncTogether(const std::vector<std::function<void()>>& syncs) {
+    std::vector<std::exception_ptr> failures(syncs.size());
+    const auto run = [&](size_t i) {
+        try {
+            syncs[i]();
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        for (size_t i = 1; i < syncs.size(); ++i)
+            others.emplace_back(run, i);
+        if (!syncs.empty())
+            run(0);
+    }
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+
 bool FileSystem::isFile(const QString& path) const {
     return S_ISREG(modeOf(resolve(path)));
 }

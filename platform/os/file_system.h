@@ -29,7 +29,17 @@ public:
 
     /// One attempt at an advisory lock. Two File objects refuse each other even within one process.
     virtual bool tryLock(qint64 offset, qint64 length, LockKind kind = LockKind::Write) = 0;
+    /// Frees what this File holds of the range; bytes that it does not hold are no matter.
     virtual void unlock(qint64 offset, qint64 length) = 0;
+
+    struct LockedRange {
+        qint64 offset = 0;
+        qint64 length = 0;
+    };
+    /// One range that another File holds locked and that keeps a lock of this kind off the given bytes, if
+    /// there is any. Of several, any may be given.
+    virtual std::optional<LockedRange> findLock(qint64 offset, qint64 length,
+                                                LockKind kind = LockKind::Write) const = 0;
 };
 
 struct FileMode {
@@ -67,6 +77,9 @@ public:
     virtual void removeFolder(const QString& path);
     /// Returns when the folder's list of names is on the disk.
     virtual void syncFolder(const QString& path);
+    /// Runs syncs of files and folders side by side, so that the disk can take them in one go, and returns
+    /// when all of them have. Then it throws the first failure, if any.
+    virtual void syncTogether(const std::vector<std::function<void()>>& syncs);
 
     bool isFile(const QString& path) const;
     bool isFolder(const QString& path) const;

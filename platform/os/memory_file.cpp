@@ -35,6 +35,7 @@ public:
     void sync() override {}
     bool tryLock(qint64, qint64, LockKind) override { return true; }
     void unlock(qint64, qint64) override {}
+    std::optional<LockedRange> findLock(qint64, qint64, LockKind) const override { return std::nullopt; }
 
 private:
     QString name_;

@@ -30,9 +30,18 @@ public:
     }
 
     bool tryLock(qint64 offset, qint64 length, LockKind kind) override {
+        if (owner_.locksCount_)
+            owner_.beforeChange(path());
         return file_->tryLock(offset, length, kind);
     }
-    void unlock(qint64 offset, qint64 length) override { file_->unlock(offset, length); }
+    void unlock(qint64 offset, qint64 length) override {
+        if (owner_.locksCount_)
+            owner_.beforeChange(path());
+        file_->unlock(offset, length);
+    }
+    std::optional<LockedRange> findLock(qint64 offset, qint64 length, LockKind kind) const override {
+        return file_->findLock(offset, length, kind);
+    }
 
 private:
     FaultyFileSystem& owner_;
@@ -64,6 +73,11 @@ void FaultyFileSystem::rename(const QString& from, const QString& to) {
 void FaultyFileSystem::syncFolder(const QString& path) {
     beforeChange(path);
     FileSystem::syncFolder(path);
+}
+
+void FaultyFileSystem::syncTogether(const std::vector<std::function<void()>>& syncs) {
+    for (const auto& sync : syncs)
+        sync();
 }
 
 void FaultyFileSystem::beforeChange(const QString& path, const std::function<void()>& tear) {

@@ -29,6 +29,8 @@ public:
     void exitAt(int n, bool torn = false) { failAt(n, Fault::Exit, torn); }
     /// Counts and fails only the changes to paths that contain `part`, in any letter case.
     void watchOnly(const QString& part) { watched_ = part; }
+    /// Taking and freeing a lock count as changes too; a lock that fails is not taken.
+    void countLocks() { locksCount_ = true; }
     /// Everything works again.
     void heal() { faultAt_ = 0; }
 
@@ -41,6 +43,8 @@ public:
     bool remove(const QString& path) override;
     void rename(const QString& from, const QString& to) override;
     void syncFolder(const QString& path) override;
+    /// One after another, so that the same change comes n-th every time.
+    void syncTogether(const std::vector<std::function<void()>>& syncs) override;
 
 private:
     class FaultyFile;
@@ -48,6 +52,7 @@ private:
     void beforeChange(const QString& path, const std::function<void()>& tear = {});
 
     QString watched_;
+    bool locksCount_ = false;
     Fault fault_ = Fault::FailOnce;
     int faultAt_ = 0;
     int changes_ = 0;

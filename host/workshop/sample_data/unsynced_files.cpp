@@ -17,6 +17,9 @@ public:
         return file_->tryLock(offset, length, kind);
     }
     void unlock(qint64 offset, qint64 length) override { file_->unlock(offset, length); }
+    std::optional<LockedRange> findLock(qint64 offset, qint64 length, LockKind kind) const override {
+        return file_->findLock(offset, length, kind);
+    }
 
 private:
     std::unique_ptr<File> file_;

@@ -68,10 +68,13 @@ private:
             createMarker();
         if (!durable_)
             return;
+        std::vector<std::function<void()>> syncs;
         for (Table& table : tables_)
-            table.disk().sync();
+            if (!table.journal.isEmpty())  // a rewritten table without one is on the disk already
+                syncs.push_back([&table] { table.disk().sync(); });
         if (hasMarker())
-            system_.syncFolder(folderOf(marker_));
+            syncs.push_back([this] { system_.syncFolder(folderOf(marker_)); });
+        system_.syncTogether(syncs);
     }
 
     void writeJournal(Table& table) {
@@ -112,10 +115,12 @@ private:
                 }
             }
         }
-        // Syncs that follow each other share most of their cost.
-        if (durable_)
-            for (File* file : changed)
-                file->sync();
+        if (!durable_)
+            return;
+        std::vector<std::function<void()>> syncs;
+        for (File* file : changed)
+            syncs.push_back([file] { file->sync(); });
+        system_.syncTogether(syncs);
     }
 
     /// The one step at which the commit takes effect.

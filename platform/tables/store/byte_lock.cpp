@@ -37,8 +37,11 @@ ByteLock ByteLock::attempt(File& file, qint64 byte, LockKind kind) {
 }
 
 ByteLock ByteLock::await(File& file, qint64 byte, LockKind kind) {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestCommit;
     ByteLock lock;
-    if (!keepTrying(kLongestCommit, [&] { return bool(lock = attempt(file, byte, kind)); }))
+    ByteLock place;
+    if (!waitInTurn(deadline, [&] { return bool(place = attempt(file, byte + 1, kind)); }) ||
+        !waitInTurn(deadline, [&] { return bool(lock = attempt(file, byte, kind)); }))
         throw tableLocked(file.path());
     return lock;
 }

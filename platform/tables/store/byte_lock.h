@@ -26,6 +26,11 @@ public:
     /// One attempt.
     static ByteLock attempt(File& file, qint64 byte, LockKind kind = LockKind::Write);
     /// For a lock that nobody holds for long. Throws kTableLocked when somebody does after all.
+    ///
+    /// Those who wait line up: each holds the next byte, in the kind that he waits for, until he has his
+    /// lock. So whoever takes the lock again and again, as a writer does who commits back to back, queues
+    /// behind one who waits already, and the wait of readers and writers alike is bounded by what is ahead of
+    /// them.
     static ByteLock await(File& file, qint64 byte, LockKind kind = LockKind::Write);
 
     explicit operator bool() const { return file_ != nullptr; }

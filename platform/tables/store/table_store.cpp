@@ -8,7 +8,9 @@
 namespace dms::tables {
 
 TableStore::TableStore(TableFiles files, CodePage unmarked, const Describer& describe)
-    : files_(std::move(files)), unmarked_(unmarked), locks_(files_.isShared() ? &files_.table() : nullptr) {
+    : files_(std::move(files)),
+      unmarked_(unmarked),
+      locks_(files_.isShared() ? &files_.table() : nullptr, [this] { return rowCount_; }) {
     const ByteLock lock = settle(LockKind::Read);
     header_ = TableHeader::read(files_.table());
     const std::vector<Field> described = describe ? describe(*this) : std::vector<Field>();
