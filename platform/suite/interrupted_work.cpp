@@ -6,6 +6,7 @@ namespace dms {
 namespace {
 
 constexpr char kNoticeFile[] = "prerusene_operace.txt";
+constexpr qsizetype kKeptNotices = 100;
 
 QString outcomeName(tables::Outcome outcome) {
     switch (outcome) {
@@ -42,7 +43,13 @@ void keepNotice(FileSystem& files, const QString& dataRoot, const RecoveredCommi
         return;
     const InterruptedWork work{commit.writer.operation, commit.writer.workstation, commit.started,
                                commit.outcome};
-    files.append(joinPath(dataRoot, kNoticeFile), (lineOf(work) + u'\n').toUtf8());
+    const QString path = joinPath(dataRoot, kNoticeFile);
+    QStringList lines;
+    if (files.isFile(path))
+        lines = QString::fromUtf8(files.readAll(path)).split(u'\n', Qt::SkipEmptyParts);
+    // Notices of work whose program never asks for them are not kept for ever.
+    lines = lines.mid(std::max<qsizetype>(0, lines.size() - kKeptNotices + 1)) << lineOf(work);
+    files.writeAll(path, (lines.join(u'\n') + u'\n').toUtf8());
 }
 
 std::vector<InterruptedWork> takeNotices(FileSystem& files, const QString& dataRoot,
