@@ -41,6 +41,10 @@ const Work kWork[] = {
     {"StockRebuild", "Přepočet skladové karty",
      [](const QString& folder, const auto& arm) {
          TestWorkshop user(folder, sample::kStorekeeper);
+         // A wrong running balance on its card, so that the rebuild changes the card and the item together.
+         Cursor& issue = user.row("skarty", {{"id", 143}});
+         if (issue.number("sspocet") != 99)
+             issue.set("sspocet", 99);
          Cursor& item = user.row("sklad", {{"poloz_id", kUnbalancedItem}});
          Cursor& batches = user.session().open(user.context().dataPath("sklady\\skzasob"));
          const StockRules rules = stockRulesOf(user.context(), item);
@@ -155,9 +159,12 @@ TEST_P(KilledWork, LeavesEveryTableWholeAndAsBeforeOnceTheHostHasStarted) {
         EXPECT_TRUE(found == before || found == after);
         const QStringList entries = logLines().filter("Nedokončený zápis");
         ASSERT_EQ(entries.size(), cutShort ? 1 : 0) << logLines().join(u'\n').toStdString();
-        if (cutShort) {
+        if (cutShort && entries[0].contains(GetParam().operation)) {
             EXPECT_THAT(entries[0].toStdString(), HasSubstr(found == before ? "vrácen zpět" : "dokončen"));
-            told += entries[0].contains(GetParam().operation);
+            ++told;
+        } else if (cutShort) {
+            EXPECT_EQ(found, before)
+                << "killed before it could say whose it was, and so before it changed a row";
         }
         if (eighth == 7) {
             // Only once: a second start finds nothing more to do.
