@@ -16,14 +16,15 @@ using testing::HasSubstr;
 struct Work {
     const char* name;
     QString operation;
-    std::function<void(const QString& folder, const std::function<void(FaultyFileSystem&)>& arm)> run;
+    /// Gives the changes that its file system counted since `arm`.
+    std::function<int(const QString& folder, const std::function<void(FaultyFileSystem&)>& arm)> run;
 };
 
 void PrintTo(const Work& work, std::ostream* out) {
     *out << work.name;
 }
 
-void transfer(const QString& folder, const std::function<void(FaultyFileSystem&)>& arm, ImportKind::Id kind) {
+int transfer(const QString& folder, const std::function<void(FaultyFileSystem&)>& arm, ImportKind::Id kind) {
     Importer user(folder, sample::kStorekeeper);
     user.loadSample(kind);
     arm(user.faults());
@@ -31,13 +32,14 @@ void transfer(const QString& folder, const std::function<void(FaultyFileSystem&)
         transferCustomers(user.request());
     else
         transferStockCards(user.request(), 1, TargetRows::Discard);
+    return user.faults().changes();
 }
 
 const Work kWork[] = {
     {"CustomerImport", "Import zákazníků",
-     [](const QString& folder, const auto& arm) { transfer(folder, arm, ImportKind::kCustomers); }},
+     [](const QString& folder, const auto& arm) { return transfer(folder, arm, ImportKind::kCustomers); }},
     {"StockImport", "Import skladových karet",
-     [](const QString& folder, const auto& arm) { transfer(folder, arm, ImportKind::kStockCards); }},
+     [](const QString& folder, const auto& arm) { return transfer(folder, arm, ImportKind::kStockCards); }},
     {"StockRebuild", "Přepočet skladové karty",
      [](const QString& folder, const auto& arm) {
          TestWorkshop user(folder, sample::kStorekeeper);
@@ -50,6 +52,7 @@ const Work kWork[] = {
          const StockRules rules = stockRulesOf(user.context(), item);
          arm(user.faults());
          rebuildStockItem(user.context(), {item, user.table("skarty"), batches}, rules);
+         return user.faults().changes();
      }},
 };
 
@@ -129,10 +132,9 @@ TEST_P(KilledWork, LeavesEveryTableWholeAndAsBeforeOnceTheHostHasStarted) {
     const QString folder = workshop.folder();
     const QString counted = folder + "/changes";
     ASSERT_EQ(inAnotherProcess([&] {
-                  FaultyFileSystem* faults = nullptr;
-                  GetParam().run(folder,
-                                 [&](FaultyFileSystem& armed) { (faults = &armed)->failAt(1 << 30); });
-                  FileSystem().writeAll(counted, QByteArray::number(faults->changes()));
+                  const int changes =
+                      GetParam().run(folder, [](FaultyFileSystem& faults) { faults.failAt(1 << 30); });
+                  FileSystem().writeAll(counted, QByteArray::number(changes));
               }),
               0);
     const int changes = files.readAll(counted).toInt();
