@@ -211,7 +211,7 @@ void rebuildStockItem(Context& context, const StockTables& tables, const StockRu
         return;
     HostConfiguration& host = context.configuration();
     RebuildLog log(context);
-    Transaction transaction(tables.sklad.session());
+    Transaction transaction(tables.sklad.session(), Transaction::Kind::Rows, "Přepočet skladové karty");
     // Whoever books a movement changes the item too, so nobody does until the card has been added up.
     tables.sklad.lock();
     ItemRebuild(context, tables, log, progress).run(rules);

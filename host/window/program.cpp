@@ -1,6 +1,7 @@
 #include "host/window/program.h"
 
 #include <QSettings>
+#include <QTimer>
 #include <iostream>
 
 #include "Didir214/catalogue/catalogue.h"
@@ -8,6 +9,7 @@
 #include "host/window/host_window.h"
 #include "host/window/menu/menu.h"
 #include "host/window/options.h"
+#include "host/workshop/data_recovery.h"
 #include "host/workshop/sample_data/install.h"
 #include "kvu_libs/classlbs/ccalc/cfrmcalc.h"
 #include "kvu_libs/classlbs/ccnts/cfg_serw.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kWrongUsage = 2;
+constexpr std::chrono::seconds kRecoveryRetry{2};
 
 void printLine(std::ostream& stream, const QString& text) {
     stream << text.toStdString() << std::endl;
@@ -37,11 +40,20 @@ WorkshopFolders dataFolder(const HostOptions& options) {
         options.data.value_or(QCoreApplication::applicationDirPath() + "/../../workshop-data"));
 }
 
-int showWorkshop(const HostOptions& options, const WorkshopFolders& folders, Clock& clock) {
+int showWorkshop(const HostOptions& options, const WorkshopFolders& folders, Clock& clock,
+                 DataRecovery& recovery, bool recoveryPending) {
     QApplication::setWindowIcon(picture("tools"));  // of the main window, and of every form
     QtDesktop desktop;
     FileSystem files(folders.program());
     Workshop host(folders, files, desktop, clock, options.user);
+    // What a living process held at the start is recovered as soon as he lets go of it.
+    QTimer retry;
+    QObject::connect(&retry, &QTimer::timeout, [&] {
+        if (!recovery.again())
+            retry.stop();
+    });
+    if (recoveryPending)
+        retry.start(kRecoveryRetry);
     // Qt's file dialogs keep their history in its settings.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, host.context().userFolder());
     if (options.order)
@@ -73,13 +85,16 @@ int run(const HostOptions& options, bool withWindows) {
         const WorkshopFolders folders = dataFolder(options);
         SystemClock clock;
         installSampleData(folders, clock.now());
+        FileSystem files(folders.program());
+        DataRecovery recovery(folders, files, clock);
+        const bool recoveryPending = recovery.run();
         if (options.modely)
             importModels(folders, *options.modely);
         if (options.init || options.modely)
             return 0;
         if (!withWindows)
             throw Error(kOperationFailed, "Okno nelze otevřít: není nastavena proměnná DISPLAY.");
-        return showWorkshop(options, folders, clock);
+        return showWorkshop(options, folders, clock, recovery, recoveryPending);
     } catch (...) {
         const Error error = Error::current();
         printLine(std::cerr, error.text());

@@ -1,5 +1,6 @@
 #include "host/workshop/workshop.h"
 
+#include "host/workshop/data_recovery.h"
 #include "host/workshop/keys.h"
 #include "host/workshop/objects/configuration.h"
 #include "host/workshop/objects/czech_texts.h"
@@ -90,6 +91,10 @@ Workshop::Workshop(const WorkshopFolders& folders, FileSystem& files, Desktop& d
     m.goApp.podpory_zapis_log = std::bind_front(&SupportLog::hostEvent, SupportLog(m.context));
     m.session.settings().formats.decimalPoint = u',';
     m.session.settings().formats.currencySymbol = m.goQV.cCurrency_Symbol;
+    m.engine.setWorkstation(QString("%1, uživatel %2").arg(m.goQV.workstation()).arg(m.goQV.uzi_uzjm));
+    m.engine.onRecovered([&m](const RecoveredCommit& commit) {
+        DataRecovery(m.folders, m.engine.files(), m.context.clock).tell(commit, m.goQV.uzi_uzjm);
+    });
 
     if (const std::optional<Error> note = m.settings.ignoredSecretsNote())
         m.context.log(*note, "host.ini");

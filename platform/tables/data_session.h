@@ -4,6 +4,7 @@
 
 #include "platform/expr/expression.h"
 #include "platform/os/file_system.h"
+#include "platform/tables/commit/recovery.h"
 #include "platform/tables/cursor.h"
 
 namespace dms {
@@ -11,6 +12,9 @@ namespace dms {
 /// A function that a container's default expressions may call, such as the host's giver of keys. It gets the
 /// session of the cursor that is appending.
 using StoredFunction = std::function<Value(DataSession& session, std::span<const Value> arguments)>;
+
+using tables::FolderRecovery;
+using tables::RecoveredCommit;
 
 /// What all data sessions of one user share. It outlives them.
 class TableEngine {
@@ -20,11 +24,29 @@ public:
     FileSystem& files() const { return files_; }
     void registerFunction(const QString& name, StoredFunction function);
 
+    /// Kept with every commit, so that whoever finishes or undoes it after a kill can say where it ran.
+    void setWorkstation(const QString& name) { workstation_ = name; }
+    const QString& workstation() const { return workstation_; }
+    /// Told of each commit that a dead writer left unfinished and that a table opened from now on recovers
+    /// when a session meets it. A bulk transaction's work is found only by recoverFolder().
+    void onRecovered(std::function<void(const RecoveredCommit&)> tell) { onRecovered_ = std::move(tell); }
+
+    /// Finishes or undoes every commit that a killed writer left in the folder or below it, in all its
+    /// tables. Whatever a living process still holds is left; call it again to recover that once it is free.
+    /// Call it when a program first opens a data folder, before anything reads the tables.
+    FolderRecovery recoverFolder(const QString& folder) const {
+        return tables::recoverFolder(files_, folder);
+    }
+    /// Tries again what the last recovery found busy.
+    FolderRecovery recoverAgain(const QStringList& busy) const { return tables::recoverAgain(files_, busy); }
+
 private:
     friend class DataSession;
     FileSystem& files_;
     QMap<QString, StoredFunction> functions_;
     int sessionsMade_ = 0;
+    QString workstation_;
+    std::function<void(const RecoveredCommit&)> onRecovered_;
 };
 
 struct SessionSettings {

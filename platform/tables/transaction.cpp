@@ -4,10 +4,10 @@
 
 namespace dms {
 
-Transaction::Transaction(DataSession& session, Kind kind) : session_(session) {
+Transaction::Transaction(DataSession& session, Kind kind, const QString& operation) : session_(session) {
     DataSession::State& state = *session.state_;
     if (!state.transaction)
-        state.transaction.emplace(state, kind);
+        state.transaction.emplace(state, kind, operation);
     else if (kind == Kind::Bulk)
         throw Error(kOperationFailed, "Hromadný zápis nelze zahájit uvnitř jiné transakce.");
     state.transaction->beginLevel();

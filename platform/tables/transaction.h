@@ -20,7 +20,8 @@ public:
         Bulk,
     };
 
-    explicit Transaction(DataSession& session, Kind kind = Kind::Rows);
+    /// The `operation`, as the user knows it, names the work in the log should a kill cut it short.
+    explicit Transaction(DataSession& session, Kind kind = Kind::Rows, const QString& operation = {});
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

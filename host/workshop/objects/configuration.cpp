@@ -28,9 +28,9 @@ std::vector<Record> rowsOf(DataSession& session, const QString& path, const RowP
 WorkshopConfiguration::WorkshopConfiguration(const Context& context, const WorkshopFolders& folders,
                                              const HostSettings& settings, std::optional<int> user)
     : context_(context), folders_(folders), settings_(settings) {
-    const int workstation = occupyWorkstation();
-    signIn(user, workstation);
-    setFolders(workstation);
+    workstation_ = occupyWorkstation();
+    signIn(user, workstation_);
+    setFolders(workstation_);
     readSettings();
     zakaznik_evidence = [this](int, int z_id, int kinds) { return pickCustomer(context_, z_id, kinds); };
     upp_posQV = [this](int item) { return upp_pos(0, 0, 0, item) != Right::None; };

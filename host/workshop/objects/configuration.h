@@ -14,6 +14,9 @@ public:
     WorkshopConfiguration(const Context& context, const WorkshopFolders& folders,
                           const HostSettings& settings, std::optional<int> user);
 
+    /// The number of the workstation that this copy occupies.
+    int workstation() const { return workstation_; }
+
     Decimal ats_dph(int vatType) const override;
     Right upp_pos(int id1, int id2, int id3, int item) const override;
     Cursor& UseIncTbl(const QString& table, const QString& alias, DataSession& session) override;
@@ -29,6 +32,7 @@ private:
     const WorkshopFolders& folders_;
     const HostSettings& settings_;
     std::unique_ptr<File> workstationLock_;
+    int workstation_ = 0;
     std::vector<Record> rights_;
 };
 

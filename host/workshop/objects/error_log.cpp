@@ -1,5 +1,9 @@
 #include "host/workshop/objects/error_log.h"
 
+#include <QDir>
+
+#include "platform/suite/interrupted_work.h"
+
 namespace dms {
 
 void ErrorLog::Handle(const Error& error, const QString& source, int dataSession) {
@@ -26,10 +30,27 @@ void ErrorLog::Handle(const Error& error, const QString& source, int dataSession
 }
 
 void appendLogLine(const Context& context, const QString& path, const QString& text) {
-    const QStringList columns{context.clock.now().toString("yyyy-MM-dd HH:mm:ss"),
-                              context.goQV ? context.goQV->uzi_uzjm : QString(),
+    appendLogLine(context.files(), path, context.clock.now(),
+                  context.goQV ? context.goQV->uzi_uzjm : QString(), text);
+}
+
+void appendLogLine(FileSystem& files, const QString& path, const QDateTime& time, const QString& user,
+                   const QString& text) {
+    const QStringList columns{time.toString("yyyy-MM-dd HH:mm:ss"), user,
                               QString(text).remove(u'\r').replace(u'\n', u' ')};
-    context.files().append(path, (columns.join(u'\t') + u'\n').toUtf8());
+    files.append(path, (columns.join(u'\t') + u'\n').toUtf8());
+}
+
+QString recoveryLogText(const RecoveredCommit& commit, const QString& root) {
+    QStringList tables;
+    for (const QString& table : commit.tables)
+        tables << QDir(root).relativeFilePath(table);
+    const char* outcome = commit.outcome == tables::Outcome::Undone     ? "vrácen zpět"
+                          : commit.outcome == tables::Outcome::Finished ? "dokončen"
+                                                                        : "uveden do celistvého stavu";
+    const QString work = describeWork(commit.writer.operation, commit.writer.workstation, commit.started);
+    return QString("Nedokončený zápis%1 byl %2. Tabulky: %3.")
+        .arg(work.isEmpty() ? QString() : " (" + work + ")", outcome, tables.join(", "));
 }
 
 }  // namespace dms

@@ -19,5 +19,10 @@ private:
 
 /// Adds a line to a log file of the host: the time, the user and `text` with its line breaks taken out.
 void appendLogLine(const Context& context, const QString& path, const QString& text);
+void appendLogLine(FileSystem& files, const QString& path, const QDateTime& time, const QString& user,
+                   const QString& text);
+
+/// What the log says of a commit that a killed process left unfinished. Tables are named from `root` on.
+QString recoveryLogText(const RecoveredCommit& commit, const QString& root);
 
 }  // namespace dms

@@ -1,6 +1,7 @@
 #include "platform/tables/commit/backups.h"
 
 #include "platform/os/paths.h"
+#include "platform/tables/commit/work_note.h"
 #include "platform/tables/format/bytes.h"
 
 namespace dms::tables {
@@ -23,6 +24,8 @@ void copyContent(const File& from, File& to, qint64 start) {
 
 void makeBackups(TableFiles& files) {
     FileSystem& system = *files.system();
+    if (files.note)
+        files.note->add(files.path());
     files.beginCommit();
     removeBackups(files);
     for (const Part part : kParts) {

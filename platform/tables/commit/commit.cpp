@@ -7,6 +7,7 @@
 #include "platform/tables/commit/backups.h"
 #include "platform/tables/commit/journal.h"
 #include "platform/tables/commit/recovery.h"
+#include "platform/tables/commit/work_note.h"
 #include "platform/values/error.h"
 
 namespace dms::tables {
@@ -40,10 +41,11 @@ public:
             apply();
             decide();
             confirm();
+            noteDecision();
         } catch (...) {
             for (Table& table : tables_) {
                 table.files->discard();
-                attempt([&] { recover(*table.files); });
+                attempt([&] { recoverAlone(*table.files); });
             }
             throw;
         }
@@ -88,7 +90,12 @@ private:
             journal.commitCounter = table.files->beginCommit();
         }
         table.end = table.files->table().size();
+        journal.writer = table.files->writer;
+        journal.written = QDateTime::currentDateTimeUtc();
         if (hasMarker()) {
+            for (const Table& each : tables_)
+                journal.tablePaths
+                    << QDir(folderOf(table.files->path())).relativeFilePath(each.files->path());
             journal.marker = QDir(folderOf(table.files->path())).relativeFilePath(marker_);
             journal.position = &table - tables_.data();
             journal.tables = tables_.size();
@@ -154,6 +161,13 @@ private:
             if (attempt([this] { takeBackDecision(); }))
                 throw;
         }
+    }
+
+    /// A bulk transaction's note tells that its work has taken effect.
+    void noteDecision() {
+        for (Table& table : tables_)
+            if (table.rewritten && table.files->note)
+                attempt([&] { table.files->note->decide(); });
     }
 
     void retire(Table& table) {

@@ -44,6 +44,7 @@ QByteArray Journal::encode() const {
     out << commitCounter << fromBackups << marker << position << tables;
     for (const Before& before : parts)
         out << before.size << before.bytes;
+    out << writer.operation << writer.workstation << written.toMSecsSinceEpoch() << tablePaths;
 
     char trailer[kTrailerSize];
     putLittle<qint64>(trailer, body.size());
@@ -71,6 +72,11 @@ std::optional<Journal> Journal::read(const TableFiles& files) {
         journal.tables;
     for (Before& before : journal.parts)
         in >> before.size >> before.bytes;
+    if (!in.atEnd()) {
+        qint64 written = 0;
+        in >> journal.writer.operation >> journal.writer.workstation >> written >> journal.tablePaths;
+        journal.written = QDateTime::fromMSecsSinceEpoch(written, Qt::UTC);
+    }
     if (in.status() != QDataStream::Ok || journal.commitCounter != files.stamp().commitCounter())
         return std::nullopt;
     return journal;
@@ -89,6 +95,26 @@ void Journal::undo(TableFiles& files) const {
             file.write(run.key(), run.value());
         file.sync();
     }
+}
+
+bool Journal::isApplied(const TableFiles& files) const {
+    for (const Part part : kParts) {
+        const StagedFile* staged = files.opened(part);
+        if (parts[part].size < 0 || !staged)
+            continue;
+        for (auto run = parts[part].bytes.begin(); run != parts[part].bytes.end(); ++run) {
+            QByteArray now = readBytes(staged->disk(), run.key(), run.value().size());
+            QByteArray then = run.value();
+            if (part == kTablePart && run.key() <= kMarkOffset && run.key() + then.size() > kMarkOffset) {
+                const qint64 at = kMarkOffset - run.key();
+                now = now.left(at) + now.mid(at + kMarkSize);
+                then = then.left(at) + then.mid(at + kMarkSize);
+            }
+            if (now != then)
+                return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace dms::tables

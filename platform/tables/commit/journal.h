@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include "platform/tables/commit/table_files.h"
 
 namespace dms::tables {
@@ -19,6 +21,8 @@ struct Journal {
     QByteArray encode() const;
     /// Puts the bytes and the companions' sizes back. The journal itself stays.
     void undo(TableFiles& files) const;
+    /// Whether the files hold other bytes than those that the journal would put back, the mark aside.
+    bool isApplied(const TableFiles& files) const;
 
     quint32 commitCounter = 0;
     bool fromBackups = false;  ///< undone by restoring the backups
@@ -28,6 +32,11 @@ struct Journal {
     QString marker;  ///< relative to the table's folder
     qint32 position = 0;
     qint32 tables = 1;
+
+    // For whoever has to tell what a kill cut short. A journal of an older writer has none of these.
+    WriterLabel writer;
+    QDateTime written;       ///< UTC
+    QStringList tablePaths;  ///< all the commit's tables, relative to the table's folder
 };
 
 }  // namespace dms::tables

@@ -3,7 +3,9 @@
 #include "platform/os/paths.h"
 #include "platform/tables/commit/backups.h"
 #include "platform/tables/commit/journal.h"
+#include "platform/tables/commit/work_note.h"
 #include "platform/tables/format/bytes.h"
+#include "platform/tables/store/byte_lock.h"
 
 namespace dms::tables {
 namespace {
@@ -31,10 +33,11 @@ void releaseMarker(const TableFiles& files, const Journal& journal, std::unique_
         files.system()->remove(path);
 }
 
-void undoIfUndecided(TableFiles& files, const Journal& journal) {
+/// Whether the commit was undecided, and so undone.
+bool undoIfUndecided(TableFiles& files, const Journal& journal) {
     std::unique_ptr<File> marker = openMarker(files, journal);
     if (!marker && !journal.marker.isEmpty())
-        return;
+        return false;
     if (journal.fromBackups) {
         files.setMark(Mark::Rewriting);
         files.table().disk().sync();
@@ -43,30 +46,282 @@ void undoIfUndecided(TableFiles& files, const Journal& journal) {
     }
     if (marker)
         releaseMarker(files, journal, std::move(marker));
+    return true;
 }
 
-}  // namespace
+/// How the table was left: as before the commit, or after it. The table is marked.
+Outcome recoverTable(TableFiles& files, const std::optional<Journal>& journal) {
+    File& table = files.table().disk();
+    Outcome outcome = Outcome::Unclear;
+    if (journal) {
+        // A commit that is decided, or whose marker was never made, has applied all or nothing.
+        const bool undone =
+            undoIfUndecided(files, *journal) || (!journal->fromBackups && !journal->isApplied(files));
+        outcome = undone ? Outcome::Undone : Outcome::Finished;
+    }
+    if (files.stamp().mark() == Mark::Rewriting) {
+        restoreBackups(files);
+        outcome = Outcome::Undone;
+    }
 
-void recover(TableFiles& files) {
-    if (files.stamp().mark() == Mark::None)
-        return;
+    // Any file may happen to have a mark's value in that byte. Only a table is ours to cut.
+    TableHeader::read(table);
+    const qint64 end = endOfRows(files.stamp().bytes.data());
+    // What lies behind the rows without being a whole journal is one that was being written: nothing of
+    // its commit had been applied.
+    if (!journal && table.size() > end)
+        outcome = Outcome::Undone;
+    removeBackups(files);
+    table.resize(std::min(table.size(), end));
+    files.setMark(Mark::None);
+    return outcome;
+}
+
+void requireWritable(const TableFiles& files) {
     if (!files.isWritable())
         throw Error(
             kAccessDenied,
             QString("Tabulka %1 má nedokončený zápis a bez práva zápisu ji nelze opravit.").arg(files.path()),
             files.path());
+}
 
-    File& table = files.table().disk();
-    if (const std::optional<Journal> journal = Journal::read(files))
-        undoIfUndecided(files, *journal);
-    if (files.stamp().mark() == Mark::Rewriting)
-        restoreBackups(files);
+/// Another table of the same commit, held for its recovery.
+struct Peer {
+    std::unique_ptr<TableFiles> files;
+    ByteLock lock;
+    std::optional<Journal> journal;
+};
 
-    // Any file may happen to have a mark's value in that byte. Only a table is ours to cut.
-    TableHeader::read(table);
-    removeBackups(files);
-    table.resize(std::min(table.size(), endOfRows(files.stamp().bytes.data())));
-    files.setMark(Mark::None);
+enum class Free { Now, Busy, Elsewhere };
+
+/// Where the journal's marker lies or lay. None for a commit over one table.
+QString markerOf(const TableFiles& files, const Journal& journal) {
+    return journal.marker.isEmpty()
+               ? QString()
+               : files.system()->resolve(joinPath(folderOf(files.path()), journal.marker));
+}
+
+/// Elsewhere: it takes no part any longer, such as when somebody has recovered it since.
+Free claimPeer(FileSystem& system, const QString& path, const QString& marker, Peer& peer) {
+    try {
+        peer.files = std::make_unique<TableFiles>(system, path, FileMode{});
+    } catch (const Error& error) {
+        // Open exclusively, so it was recovered on opening; or gone.
+        return error.number() == kAccessDenied || error.number() == kFileNotFound ? Free::Elsewhere
+                                                                                  : Free::Busy;
+    }
+    peer.lock = ByteLock::attempt(peer.files->table(), kCommitLockByte);
+    if (!peer.lock)
+        return Free::Busy;
+    if (peer.files->stamp().mark() == Mark::None)
+        return Free::Elsewhere;
+    peer.journal = Journal::read(*peer.files);
+    // Marked by another commit, which its own recovery tells of.
+    return peer.journal && markerOf(*peer.files, *peer.journal) != marker ? Free::Elsewhere : Free::Now;
+}
+
+/// Nothing when the table was not marked, when the commit is one whose note tells of it, or when `whole`
+/// finds another table of the commit busy and so leaves all of them. Without `alone`, a note may name every
+/// rewrite in place that left no journal.
+std::optional<RecoveredCommit> recoverCommit(TableFiles& files, bool alone, bool whole,
+                                             bool* busy = nullptr) {
+    const Mark mark = files.stamp().mark();
+    if (mark == Mark::None)
+        return std::nullopt;
+    requireWritable(files);
+    const std::optional<Journal> journal = Journal::read(files);
+    RecoveredCommit commit{.tables = {files.path()}};
+    QStringList peers;
+    if (journal) {
+        commit.writer = journal->writer;
+        commit.started = journal->written;
+        for (const QString& relative : journal->tablePaths) {
+            const QString path = files.system()->resolve(joinPath(folderOf(files.path()), relative));
+            if (path == files.path())
+                continue;
+            commit.tables << path;
+            peers << path;
+            Peer peer;
+            if (whole && claimPeer(*files.system(), path, markerOf(files, *journal), peer) == Free::Busy) {
+                if (busy)
+                    *busy = true;
+                return std::nullopt;
+            }
+        }
+    }
+    commit.outcome = recoverTable(files, journal);
+    // The others one by one, holding nothing else, since their users may be waiting for this table.
+    for (const QString& path : peers) {
+        Peer peer;
+        if (claimPeer(*files.system(), path, markerOf(files, *journal), peer) != Free::Now)
+            continue;
+        try {
+            requireWritable(*peer.files);
+            recoverTable(*peer.files, peer.journal);
+        } catch (const Error& error) {
+            qWarning("%s", error.what());  // left to whoever next opens it
+        }
+    }
+    if (journal ? journal->fromBackups : !alone && mark == Mark::Rewriting)
+        return std::nullopt;  // its note tells of it
+    return commit;
+}
+
+struct Found {
+    QStringList notes;
+    QStringList tables;
+};
+
+bool isMarked(FileSystem& system, const QString& path) {
+    try {
+        char byte = 0;
+        const auto file = system.open(path);
+        return file->read(kMarkOffset, {&byte, 1}) == 1 &&
+               (Mark(byte) == Mark::Committing || Mark(byte) == Mark::Rewriting);
+    } catch (const Error&) {
+        return true;  // recovery says what stands in the way
+    }
+}
+
+void collect(FileSystem& system, const QString& folder, Found& found) {
+    for (const QString& name : system.folders(folder))
+        collect(system, joinPath(folder, name), found);
+    for (const QString& name : system.files(folder)) {
+        const QString path = joinPath(folder, name);
+        const QString extension = extensionOf(name).toLower();
+        if (extension == WorkNote::kExtension)
+            found.notes << path;
+        else if ((extension == "dbf" || extension == "dbc") && isMarked(system, path))
+            found.tables << path;
+    }
+}
+
+/// Under the note's lock: its tables, whose writer is gone. Unless they are all whole by now, the note stays
+/// for the next try.
+void recoverNote(FileSystem& system, const QString& path, FolderRecovery& outcome) {
+    std::unique_ptr<File> note;
+    try {
+        note = system.open(path, {.write = true});
+    } catch (const Error& error) {
+        if (error.number() != kFileNotFound)
+            outcome.failed.push_back(error);
+        return;
+    }
+    if (!note->tryLock(0, 1, LockKind::Write)) {
+        outcome.busy << path;
+        return;
+    }
+    if (!system.isFile(path))
+        return;  // its owner has finished, and removed it as we opened it
+    const WorkNote::Content content = WorkNote::read(system, *note);
+    RecoveredCommit commit{content.writer, content.started, content.tables,
+                           content.decided ? Outcome::Finished : Outcome::Undone};
+    bool whole = true;
+    for (const QString& table : content.tables) {
+        if (!system.isFile(table))
+            continue;
+        std::optional<TableFiles> files;
+        try {
+            files.emplace(system, table, FileMode{});
+        } catch (const Error& error) {
+            // Somebody has it open exclusively, and so has recovered it on opening.
+            if (error.number() != kAccessDenied) {
+                outcome.failed.push_back(error);
+                whole = false;
+            }
+            continue;
+        }
+        try {
+            const ByteLock lock = ByteLock::attempt(files->table(), kCommitLockByte);
+            if (!lock) {
+                whole = false;
+                continue;
+            }
+            if (files->stamp().mark() == Mark::None)
+                continue;
+            requireWritable(*files);
+            const std::optional<Journal> journal = Journal::read(*files);
+            // A table that had taken its share when the writer died says the work had taken effect.
+            if (recoverTable(*files, journal) == Outcome::Finished)
+                commit.outcome = Outcome::Finished;
+        } catch (const Error& error) {
+            outcome.failed.push_back(error);
+            whole = false;
+        }
+    }
+    if (!whole) {
+        outcome.busy << path;
+        return;
+    }
+    if (!content.tables.isEmpty())
+        outcome.recovered.push_back(commit);
+    system.remove(path);
+}
+
+/// With `journalled`, only a table whose journal names the commit's tables, so that the commit is recovered
+/// and told of as a whole before its tables that have no whole journal come up on their own.
+void recoverMarkedTable(FileSystem& system, const QString& path, bool journalled, FolderRecovery& outcome) {
+    if (!isMarked(system, path))
+        return;  // recovered with a commit or a note that came before it
+    std::optional<TableFiles> files;
+    try {
+        files.emplace(system, path, FileMode{});
+    } catch (const Error& error) {
+        // Open exclusively by a living process, which recovered it on opening and is rewriting it now.
+        if (error.number() == kAccessDenied)
+            outcome.busy << path;
+        else if (error.number() != kFileNotFound)
+            outcome.failed.push_back(error);
+        return;
+    }
+    try {
+        const ByteLock lock = ByteLock::attempt(files->table(), kCommitLockByte);
+        if (journalled && (!lock || !Journal::read(*files)))
+            return;
+        bool busy = !lock;
+        if (lock)
+            if (std::optional<RecoveredCommit> commit = recoverCommit(*files, true, true, &busy))
+                outcome.recovered.push_back(*commit);
+        if (busy)
+            outcome.busy << path;
+    } catch (const Error& error) {
+        outcome.failed.push_back(error);
+    }
+}
+
+}  // namespace
+
+void recover(TableFiles& files) {
+    const std::optional<RecoveredCommit> commit = recoverCommit(files, false, false);
+    if (commit && files.onRecovered)
+        files.onRecovered(*commit);
+}
+
+void recoverAlone(TableFiles& files) {
+    if (files.stamp().mark() == Mark::None)
+        return;
+    requireWritable(files);
+    recoverTable(files, Journal::read(files));
+}
+
+FolderRecovery recoverFolder(FileSystem& system, const QString& folder) {
+    Found found;
+    collect(system, system.resolve(folder), found);
+    return recoverAgain(system, found.notes + found.tables);
+}
+
+FolderRecovery recoverAgain(FileSystem& system, const QStringList& busy) {
+    FolderRecovery outcome;
+    // A note's tables first, since they are put back together.
+    for (const QString& path : busy)
+        if (extensionOf(path).toLower() == WorkNote::kExtension)
+            recoverNote(system, path, outcome);
+    for (const bool journalled : {true, false})
+        for (const QString& path : busy)
+            if (extensionOf(path).toLower() != WorkNote::kExtension)
+                recoverMarkedTable(system, path, journalled, outcome);
+    outcome.busy.removeDuplicates();
+    return outcome;
 }
 
 }  // namespace dms::tables

@@ -25,6 +25,16 @@ enum class Mark : quint8 {
 constexpr int kMarkOffset = 16;
 constexpr int kMarkSize = 5;  ///< with the commit counter behind it
 
+/// Who writes through a table's files. Every commit keeps it, so that whoever has to finish or undo the
+/// commit after a kill can say whose work it was.
+struct WriterLabel {
+    QString operation;  ///< as the user knows it, such as an import; empty when nobody named it
+    QString workstation;
+};
+
+class WorkNote;
+struct RecoveredCommit;
+
 /// The first bytes of a table. Every commit changes them before it changes anything else.
 struct Stamp {
     std::array<char, kFixedHeaderSize> bytes{};
@@ -66,6 +76,12 @@ public:
     void apply();
     void discard();
     void sync();
+
+    WriterLabel writer;
+    /// Of the bulk transaction that the table takes part in, which lists it there before it is rewritten.
+    std::shared_ptr<WorkNote> note;
+    /// Told of each commit that a dead writer left here and that recovery has finished or undone.
+    std::function<void(const RecoveredCommit&)> onRecovered;
 
 private:
     QString pathOf(Part part) const;

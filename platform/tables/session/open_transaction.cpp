@@ -1,16 +1,29 @@
 #include "platform/tables/session/open_transaction.h"
 
+#include "platform/tables/commit/work_note.h"
 #include "platform/tables/session/session_state.h"
 #include "platform/tables/store/commit_rows.h"
 
 namespace dms::tables {
+
+OpenTransaction::OpenTransaction(DataSession::State& session, Transaction::Kind kind,
+                                 const QString& operation)
+    : session_(session), kind_(kind), operation_(operation) {
+    if (kind == Transaction::Kind::Bulk)
+        note_ = std::make_shared<WorkNote>(session.engine.files(),
+                                           WriterLabel{operation, session.engine.workstation()});
+}
 
 bool OpenTransaction::rewrites(TableStore& store) const {
     return kind_ == Transaction::Kind::Bulk && !store.files().isShared();
 }
 
 void OpenTransaction::enlist(const std::shared_ptr<TableStore>& store) {
-    stores_.try_emplace(store, store->directWrites());
+    if (!stores_.try_emplace(store, store->directWrites()).second)
+        return;
+    store->files().writer.operation = operation_;
+    if (rewrites(*store))
+        store->files().note = note_;
 }
 
 void OpenTransaction::record(TableStore& store, RecordNumber number, PendingRows::Pending row) {
@@ -115,6 +128,8 @@ void OpenTransaction::restoreBuffers(Level& level) {
 void OpenTransaction::finish() {
     for (const auto& [store, before] : stores_) {
         store->locks().endTransaction();
+        store->files().writer.operation.clear();
+        store->files().note.reset();
         try {
             // Puts back the backups of a table whose cursors are closed by now.
             if (rewrites(*store))

@@ -8,7 +8,7 @@ namespace dms::tables {
 /// A session's transaction, with one level for each Transaction object that has joined it.
 class OpenTransaction {
 public:
-    OpenTransaction(DataSession::State& session, Transaction::Kind kind) : session_(session), kind_(kind) {}
+    OpenTransaction(DataSession::State& session, Transaction::Kind kind, const QString& operation);
 
     void beginLevel();
     bool isOutermost() const { return levels_.size() == 1; }
@@ -44,6 +44,9 @@ private:
 
     DataSession::State& session_;
     Transaction::Kind kind_;
+    QString operation_;
+    /// Of a bulk transaction; it lists the tables that are rewritten.
+    std::shared_ptr<WorkNote> note_;
     std::vector<Level> levels_;
     std::map<std::shared_ptr<TableStore>, quint64> stores_;  ///< with their direct writes when they came
     std::vector<Undo> undo_;                                 ///< of the inner levels

@@ -57,9 +57,12 @@ std::shared_ptr<TableStore> DataSession::State::storeOf(const QString& path, con
     std::shared_ptr<TableStore> store = stores.value(native).lock();
     // A wish for exclusive use of a table that we share is put to the file, which refuses it.
     if (!store || (options.exclusive && store->files().isShared())) {
+        TableFiles opened(files, native, {.exclusive = options.exclusive});
+        opened.writer.workstation = engine.workstation_;
+        opened.onRecovered = engine.onRecovered_;
         store = std::make_shared<TableStore>(
-            TableFiles(files, native, {.exclusive = options.exclusive}), options.unmarkedCodePage,
-            [&](const TableStore& opened) { return describeByContainer(files, opened); });
+            std::move(opened), options.unmarkedCodePage,
+            [&](const TableStore& table) { return describeByContainer(files, table); });
         stores.removeIf([](const auto& entry) { return entry.value().expired(); });
         stores.insert(native, store);
     }

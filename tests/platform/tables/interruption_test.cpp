@@ -130,6 +130,7 @@ protected:
 
     /// Nothing of the commit is left but its result, and an undone one has left no trace at all.
     void expectPlainFiles(bool undone) {
+        engine.recoverFolder(folder.path());  // as each process does that opens the folder
         EXPECT_THAT(allFiles(), testing::IsSubsetOf(originals.keys()));
         if (!undone)
             return;

@@ -89,7 +89,7 @@ private:
 }  // namespace
 
 void transferCustomers(const TransferRequest& request) {
-    TransferRun run(request);
+    TransferRun run(request, import_operation::kCustomers);
     CustomerRegister customers(run, request.context.clock);
     run.execute({}, [&](const Row& row) { customers.add(row); });
 }

@@ -47,7 +47,7 @@ private:
 void transferPriceList(const TransferRequest& request, const QString& name, TargetRows existing) {
     if (!isValidFileName(name))
         throw Error(kInvalidPath, QString("„%1“ nemůže být název souboru ceníku.").arg(name), name);
-    TransferRun run(request);
+    TransferRun run(request, import_operation::kPriceList);
     PriceListWriter list(run.openTarget("servis\\ceniky\\" + name, existing, "CENIK"),
                          request.rows.structure());
     run.execute({}, [&](const Row& row) { list.append(row, run); });

@@ -40,7 +40,7 @@ void makeOrResetItem(Cursor& items, const Record& card) {
 }  // namespace
 
 void transferStockCards(const TransferRequest& request, int sklad_id, TargetRows existing) {
-    TransferRun run(request);
+    TransferRun run(request, import_operation::kStockCards);
     for (const char* table : {"skobjed", "skzakvyd", "skrezer", "inventur", "skarty", "sprijem"})
         run.openTarget(QString("sklady\\") + table, existing);
     Cursor& lines = run.openTarget(import_tables::kPreReceiptLines, existing);

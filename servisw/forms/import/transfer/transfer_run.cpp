@@ -33,7 +33,7 @@ void TransferRun::execute(const std::function<void()>& prepare,
     request_.progress.beginStage(request_.context.text("10678") + ' ' +
                                  QString::number(request_.rows.recordCount()));
     try {
-        Transaction transaction(request_.context.session, Transaction::Kind::Bulk);
+        Transaction transaction(request_.context.session, Transaction::Kind::Bulk, operation_);
         for (Cursor* target : toEmpty_)
             target->clear();
         if (prepare)

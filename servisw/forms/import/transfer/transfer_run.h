@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tables/guards.h"
+#include "servisw/forms/import/operation_names.h"
 #include "servisw/forms/import/transfer/transfers.h"
 
 namespace dms {
@@ -8,8 +9,9 @@ namespace dms {
 /// What the transfers share: the open targets, the transaction, the walk over the rows and the progress.
 class TransferRun {
 public:
-    explicit TransferRun(const TransferRequest& request)
-        : request_(request), tables_(request.context.session) {}
+    /// The `operation` names the transfer should a kill cut it short.
+    TransferRun(const TransferRequest& request, QString operation)
+        : request_(request), operation_(std::move(operation)), tables_(request.context.session) {}
 
     /// Opens a table under the data root exclusively, until the run ends. Its rows are discarded by
     /// execute().
@@ -30,6 +32,7 @@ private:
     void writeRows(const std::function<void(const Row&)>& write);
 
     const TransferRequest& request_;
+    QString operation_;
     OpenTables tables_;
     std::vector<Cursor*> toEmpty_;
     std::map<int, Decimal> vatRates_;

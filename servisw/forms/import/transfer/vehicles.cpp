@@ -32,7 +32,7 @@ void fillMakes(const Context& context, Cursor& makes) {
 void transferVehicles(const TransferRequest& request) {
     const Context& context = request.context;
     const QHash<QString, qint64> owners = customersByIco(context);
-    TransferRun run(request);
+    TransferRun run(request, import_operation::kVehicles);
     run.openTarget("vozidla\\vozid_id", TargetRows::Discard);
     run.openTarget("vozidla\\vozid_pm", TargetRows::Discard);
     Cursor& vehicles = run.openTarget(import_tables::kVehicles, TargetRows::Discard);

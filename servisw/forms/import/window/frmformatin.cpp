@@ -6,6 +6,8 @@
 #include <QTabBar>
 
 #include "kvu_libs/classlbs/ccontrols/buttons/buttons.h"
+#include "platform/suite/interrupted_work.h"
+#include "servisw/forms/import/operation_names.h"
 #include "servisw/forms/import/transfer/transfers.h"
 #include "servisw/forms/import/window/progress_panel.h"
 #include "servisw/forms/import/window/rows_grid.h"
@@ -88,6 +90,7 @@ QLayout* frmformatin::createButtons() {
 }
 
 bool frmformatin::Init() {
+    tellOfInterruptedTransfers();
     chooseKind(ImportKind::kStockCards);
     return true;
 }
@@ -119,6 +122,33 @@ void frmformatin::cmdAction(ImportSettingsPanel& settings) {
 
 void frmformatin::cmdEdit(ImportSettingsPanel& settings) {
     as([&] { settings.editScript(); });
+}
+
+void frmformatin::tellOfInterruptedTransfers() {
+    QStringList lines;
+    for (const InterruptedWork& work :
+         takeNotices(context().files(), context().configuration().cfn_dataroot, import_operation::all())) {
+        const QString what = describeWork(work.operation, work.workstation, work.started);
+        switch (work.outcome) {
+            case tables::Outcome::Undone:
+                lines
+                    << QString(
+                           "Poslední import byl přerušen a vrácen zpět: data jsou taková jako před ním (%1).")
+                           .arg(what);
+                break;
+            case tables::Outcome::Finished:
+                lines << QString("Poslední import byl přerušen až po uložení dat a byl dokončen (%1).")
+                             .arg(what);
+                break;
+            case tables::Outcome::Unclear:
+                lines << QString(
+                             "Poslední import byl přerušen; data jsou celá, buď před ním, nebo po něm (%1).")
+                             .arg(what);
+                break;
+        }
+    }
+    if (!lines.isEmpty())
+        context().desktop.show({lines.join(u'\n'), text("KVU54"), Icon::Warning});
 }
 
 void frmformatin::refresh() {

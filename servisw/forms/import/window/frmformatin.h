@@ -45,6 +45,8 @@ protected:
 private:
     enum Tab { kSourceTab = 1, kSettingsTab, kDataTab };
 
+    /// A transfer that a kill cut short was put right when the data were next opened; here its user hears.
+    void tellOfInterruptedTransfers();
     void createPages();
     QLayout* createButtons();
     void chooseKind(ImportKind::Id id);

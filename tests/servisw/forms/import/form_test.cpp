@@ -1,5 +1,6 @@
 #include <QTimer>
 
+#include "platform/suite/interrupted_work.h"
 #include "platform/widgets/controls/choices.h"
 #include "servisw/forms/import/window/frmformatin.h"
 #include "tests/support/windows/windows.h"
@@ -269,6 +270,31 @@ TEST_F(ImportForm, ASourceWithoutItsFolderWarnsAndStaysUsable) {
     EXPECT_TRUE(member(*form, "lblPrirazeni").isVisible());
     EXPECT_EQ(rowCount(member<Grid>(*form, "togrid")), 8);
     EXPECT_FALSE(enabled("cmdLoad"));
+}
+
+}  // namespace
+}  // namespace dms
+
+namespace dms {
+namespace {
+
+TEST(ImportFormStart, TellsOnceOfAnImportThatAKillCutShort) {
+    TestWorkshop user;
+    user.host().closeTables();
+    const QString data = user.context().configuration().cfn_dataroot;
+    const QDateTime started = QDateTime::currentDateTimeUtc();
+    keepNotice(user.files(), data,
+               {{"Import zákazníků", "2, uživatel novak"}, started, {}, tables::Outcome::Undone});
+    keepNotice(user.files(), data, {{"Přepočet skladové karty", "3"}, started, {}, tables::Outcome::Undone});
+
+    const auto opened = [&] { ASSERT_TRUE(createForm<frmformatin>(user.context())); };
+    opened();
+    const std::string told = user.desktop.takeTexts().join(u'\n').toStdString();
+    EXPECT_THAT(told, HasSubstr("Poslední import byl přerušen a vrácen zpět"));
+    EXPECT_THAT(told, HasSubstr("(Import zákazníků, stanice 2, uživatel novak, začátek "));
+    opened();
+    EXPECT_THAT(user.desktop.takeTexts().join(u'\n').toStdString(), Not(HasSubstr("přerušen")));
+    EXPECT_EQ(takeNotices(user.files(), data, {"Přepočet skladové karty"}).size(), 1U);
 }
 
 }  // namespace
