@@ -48,8 +48,9 @@ void WorkNote::add(const QString& table) {
         append(kWorkstation + writer_.workstation);
         append(kStarted + QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     }
-    // Not synced: the note names the work for the log and ties its tables together for a kill, which leaves the
-    // page cache whole. After a power cut each table's own mark and backups still put it back, only unnamed.
+    // Not synced: the note names the work for the log and ties its tables together for a kill, which leaves
+    // the page cache whole. After a power cut each table's own mark and backups still put it back, only
+    // unnamed.
     append(kTable + QDir(folderOf(file_->path())).relativeFilePath(QDir::fromNativeSeparators(path)));
     tables_ << path;
 }
