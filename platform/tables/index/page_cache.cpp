@@ -111,6 +111,14 @@ void PageCache::trim() {
     });
 }
 
+void PageCache::handOver() {
+    writeChanged();
+    nodes_.clear();
+    weight_ = 0;
+    end_ = 0;
+    fileChanged_ = true;
+}
+
 void PageCache::forget() {
     nodes_.clear();
     roots_.clear();

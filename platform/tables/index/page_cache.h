@@ -36,6 +36,9 @@ public:
     void trim();
     /// Drops everything, changes included.
     void forget();
+    /// Writes the changed nodes and drops all of them, for a writer that goes to the file past the cache.
+    /// The next flush() answers that the file has changed.
+    void handOver();
 
 private:
     struct Cached {
