@@ -40,11 +40,6 @@ QByteArray newTag(quint32 offset, const Tag& tag, KeyShape shape, quint8 options
 
 }  // namespace
 
-IndexMemory& indexMemory() {
-    static IndexMemory memory;
-    return memory;
-}
-
 IndexFile::IndexFile(File& file, const RowLayout& layout, const QString& alias) : pages_(file) {
     if (file.size() % kPageSize != 0)
         throw pages_.damage("končí uprostřed stránky");

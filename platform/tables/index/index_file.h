@@ -9,13 +9,6 @@ namespace dms::tables {
 /// A row's key in each tag; nothing where the tag's condition keeps the row out.
 using RowKeys = std::vector<std::optional<std::string>>;
 
-/// How much memory the index files of this process may use.
-struct IndexMemory {
-    /// For the keys of the tags that one index builds at once; beyond it they are sorted on the disk.
-    size_t sorting = 64 << 20;
-};
-IndexMemory& indexMemory();
-
 /// A table's compound index. Tags are known by their position, which is the order in which they were made.
 class IndexFile {
 public:

@@ -5,36 +5,85 @@
 namespace dms::tables {
 namespace {
 
-constexpr size_t kReadingLimit = 16 << 20;
+constexpr size_t kSmallestLeafLimit = 4 << 20;
 constexpr size_t kWritingLimit = 96 << 20;
 constexpr qint64 kLargestFile = 0x7FFF0000;
+constexpr int kReadAheadPages = 16;
+/// Unpacked, a leaf takes about this many times the bytes of its page.
+constexpr qint64 kUnpackedGrowth = 3;
 
 size_t weightOf(const Node& node) {
     constexpr size_t kOverhead = 256;
     return kOverhead + size_t(node.size()) * (node.shape().length + 8);
 }
 
+size_t leafLimitOf(const File& file) {
+    return std::clamp<size_t>(file.size() * kUnpackedGrowth, kSmallestLeafLimit,
+                              std::max(kSmallestLeafLimit, indexMemory().leafCache));
+}
+
 }  // namespace
+
+IndexMemory& indexMemory() {
+    static IndexMemory memory;
+    return memory;
+}
+
+PageCache::PageCache(File& file) : file_(file), leafLimit_(leafLimitOf(file)) {}
 
 Error PageCache::damage(const QString& fault, std::source_location where) const {
     return damaged(kIndexDamaged, file_.path(), fault, where);
 }
 
-Node& PageCache::node(quint32 offset, KeyShape shape) {
+Node& PageCache::node(quint32 offset, KeyShape shape, ReadAhead ahead) {
     auto cached = nodes_.find(offset);
     if (cached == nodes_.end()) {
         Page page;
-        if (offset == 0 || offset % kPageSize != 0 || file_.read(offset, page) != kPageSize)
-            throw damage("odkaz vede mimo soubor");
+        readPage(offset, page, ahead);
         std::optional<Node> read = Node::decode(page, shape);
         if (!read)
             throw damage("stránka má neplatný obsah");
-        weight_ += weightOf(*read);
+        const size_t weight = weightOf(*read);
+        weight_ += weight;
+        leafWeight_ += read->isLeaf() ? weight : 0;
         cached = nodes_.emplace(offset, Cached{std::move(*read)}).first;
     }
     if (cached->second.node.shape() != shape)
         throw damage("stránka patří dvěma indexům");
+    cached->second.used = ++uses_;
     return cached->second.node;
+}
+
+void PageCache::readPage(quint32 offset, Page& page, ReadAhead ahead) {
+    if (offset == 0 || offset % kPageSize != 0)
+        throw damage("odkaz vede mimo soubor");
+    if (const auto read = readAhead_.find(offset); read != readAhead_.end()) {
+        page = read->second;
+        readAhead_.erase(read);
+        return;
+    }
+    if (ahead == ReadAhead::None) {
+        if (file_.read(offset, page) != kPageSize)
+            throw damage("odkaz vede mimo soubor");
+        return;
+    }
+    // Neighbours that were written one after another lie side by side: one read serves a scan for a while.
+    const qint64 first = ahead == ReadAhead::Right
+                             ? offset
+                             : std::max<qint64>(kPageSize, offset - (kReadAheadPages - 1) * kPageSize);
+    std::vector<char> bytes(size_t(kReadAheadPages) * kPageSize);
+    const qint64 read = file_.read(first, bytes);
+    if (offset + kPageSize > first + read)
+        throw damage("odkaz vede mimo soubor");
+    if (readAhead_.size() > 4 * kReadAheadPages)
+        readAhead_.clear();
+    for (qint64 at = first; at + kPageSize <= first + read; at += kPageSize) {
+        const char* bytesAt = bytes.data() + (at - first);
+        if (at == offset)
+            std::copy_n(bytesAt, kPageSize, page.data());
+        else if (!nodes_.contains(quint32(at)))
+            std::copy_n(bytesAt, kPageSize, readAhead_[quint32(at)].data());
+    }
 }
 
 void PageCache::markChanged(quint32 offset) {
@@ -48,8 +97,10 @@ quint32 PageCache::add(Node node) {
     if (end_ >= kLargestFile)
         throw Error(kWriteFailed, QString("Soubor %1 je příliš velký.").arg(file_.path()), file_.path());
     const quint32 offset = std::exchange(end_, end_ + kPageSize);
-    weight_ += 2 * weightOf(node);  // it starts half full
-    nodes_.emplace(offset, Cached{std::move(node)});
+    const size_t weight = 2 * weightOf(node);  // it starts half full
+    weight_ += weight;
+    leafWeight_ += node.isLeaf() ? weight : 0;
+    nodes_.emplace(offset, Cached{std::move(node), false, ++uses_});
     markChanged(offset);
     return offset;
 }
@@ -79,6 +130,8 @@ void PageCache::setRoot(quint32 header, quint32 root) {
 }
 
 void PageCache::writeChanged() {
+    if (!changed_.empty())
+        readAhead_.clear();
     std::ranges::sort(changed_);
     for (const quint32 offset : changed_) {
         Cached& cached = nodes_.at(offset);
@@ -96,17 +149,27 @@ bool PageCache::flush() {
 }
 
 void PageCache::trim() {
-    const size_t limit = changed_.empty() ? kReadingLimit : kWritingLimit;
-    if (weight_ < limit)
+    if (changed_.empty() ? leafWeight_ < leafLimit_ : weight_ < kWritingLimit)
         return;
     writeChanged();
-    // Branches serve every search, so they stay while there is room.
-    weight_ = 0;
+    // The half of the leaves that was used last stays. Branches stay unless they alone fill the cache.
+    std::vector<quint64> uses;
+    uses.reserve(nodes_.size());
+    for (const auto& [offset, cached] : nodes_)
+        if (cached.node.isLeaf())
+            uses.push_back(cached.used);
+    const auto middle = uses.begin() + std::ssize(uses) / 2;
+    std::ranges::nth_element(uses, middle);
+    const quint64 kept = middle == uses.end() ? 0 : *middle;
+    const bool branchesToo = weight_ - leafWeight_ > kWritingLimit;
+    weight_ = leafWeight_ = 0;
     std::erase_if(nodes_, [&](const auto& item) {
-        const Node& node = item.second.node;
-        if (node.isLeaf() || weight_ > kReadingLimit / 2)
+        const Cached& cached = item.second;
+        if (cached.node.isLeaf() ? cached.used < kept : branchesToo)
             return true;
-        weight_ += weightOf(node);
+        const size_t weight = weightOf(cached.node);
+        weight_ += weight;
+        leafWeight_ += cached.node.isLeaf() ? weight : 0;
         return false;
     });
 }
@@ -114,13 +177,18 @@ void PageCache::trim() {
 void PageCache::handOver() {
     writeChanged();
     nodes_.clear();
-    weight_ = 0;
+    readAhead_.clear();
+    weight_ = leafWeight_ = 0;
     end_ = 0;
     fileChanged_ = true;
+    leafLimit_ = leafLimitOf(file_);
 }
 
 void PageCache::forget() {
     nodes_.clear();
+    readAhead_.clear();
+    leafWeight_ = 0;
+    leafLimit_ = leafLimitOf(file_);
     roots_.clear();
     changed_.clear();
     fileChanged_ = false;

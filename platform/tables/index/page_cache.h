@@ -8,17 +8,31 @@
 
 namespace dms::tables {
 
+/// How much memory the index files of this process may use.
+struct IndexMemory {
+    /// For the keys of the tags that one index builds at once; beyond it they are sorted on the disk.
+    size_t sorting = 64 << 20;
+    /// For the leaves of one index file that are kept unpacked, at most; a small index gets less. Its
+    /// branches stay besides.
+    size_t leafCache = 32 << 20;
+};
+IndexMemory& indexMemory();
+
 /// The unpacked pages of one index file, known by their offsets. A reference to a node lasts until trim() or
-/// forget().
+/// forget(). Branches stay once read, since every search passes through them; leaves take turns in what the
+/// index's size and the process's setting leave.
 class PageCache {
 public:
-    explicit PageCache(File& file) : file_(file) {}
+    /// Which neighbours of a page that is not in the cache to read with it.
+    enum class ReadAhead { None, Right, Left };
+
+    explicit PageCache(File& file);
 
     File& file() const { return file_; }
     Error damage(const QString& fault, std::source_location where = std::source_location::current()) const;
 
     /// Throws kIndexDamaged.
-    Node& node(quint32 offset, KeyShape shape);
+    Node& node(quint32 offset, KeyShape shape, ReadAhead ahead = ReadAhead::None);
     /// Notes that a node is to be written by flush().
     void markChanged(quint32 offset);
     /// Gives the node a new page at the end of the file.
@@ -40,16 +54,26 @@ public:
     /// The next flush() answers that the file has changed.
     void handOver();
 
+    /// What the leaves may take before trim() lets the least used go.
+    size_t leafLimit() const { return leafLimit_; }
+
 private:
     struct Cached {
         Node node;
         bool changed = false;
+        quint64 used = 0;
     };
 
     void writeChanged();
+    void readPage(quint32 offset, Page& page, ReadAhead ahead);
 
     File& file_;
+    size_t leafLimit_;
+    quint64 uses_ = 0;
     std::unordered_map<quint32, Cached> nodes_;
+    /// Pages read with a neighbour and not yet asked for, as they are in the file.
+    std::unordered_map<quint32, Page> readAhead_;
+    size_t leafWeight_ = 0;
     std::unordered_map<quint32, quint32> roots_;
     std::vector<quint32> changed_;
     bool fileChanged_ = false;
