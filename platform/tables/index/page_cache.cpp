@@ -45,12 +45,16 @@ Node& PageCache::node(quint32 offset, KeyShape shape, ReadAhead ahead) {
             throw damage("stránka má neplatný obsah");
         const size_t weight = weightOf(*read);
         weight_ += weight;
-        leafWeight_ += read->isLeaf() ? weight : 0;
+        if (read->isLeaf()) {
+            leafWeight_ += weight;
+            leafRound_.push_back(offset);
+        }
         cached = nodes_.emplace(offset, Cached{std::move(*read)}).first;
+    } else {
+        cached->second.used = true;
     }
     if (cached->second.node.shape() != shape)
         throw damage("stránka patří dvěma indexům");
-    cached->second.used = ++uses_;
     return cached->second.node;
 }
 
@@ -99,8 +103,11 @@ quint32 PageCache::add(Node node) {
     const quint32 offset = std::exchange(end_, end_ + kPageSize);
     const size_t weight = 2 * weightOf(node);  // it starts half full
     weight_ += weight;
-    leafWeight_ += node.isLeaf() ? weight : 0;
-    nodes_.emplace(offset, Cached{std::move(node), false, ++uses_});
+    if (node.isLeaf()) {
+        leafWeight_ += weight;
+        leafRound_.push_back(offset);
+    }
+    nodes_.emplace(offset, Cached{std::move(node)});
     markChanged(offset);
     return offset;
 }
@@ -149,34 +156,47 @@ bool PageCache::flush() {
 }
 
 void PageCache::trim() {
-    if (changed_.empty() ? leafWeight_ < leafLimit_ : weight_ < kWritingLimit)
+    const bool writing = !changed_.empty();
+    if (writing ? weight_ < kWritingLimit : leafWeight_ < leafLimit_)
         return;
     writeChanged();
-    // The half of the leaves that was used last stays. Branches stay unless they alone fill the cache.
-    std::vector<quint64> uses;
-    uses.reserve(nodes_.size());
-    for (const auto& [offset, cached] : nodes_)
-        if (cached.node.isLeaf())
-            uses.push_back(cached.used);
-    const auto middle = uses.begin() + std::ssize(uses) / 2;
-    std::ranges::nth_element(uses, middle);
-    const quint64 kept = middle == uses.end() ? 0 : *middle;
-    const bool branchesToo = weight_ - leafWeight_ > kWritingLimit;
-    weight_ = leafWeight_ = 0;
-    std::erase_if(nodes_, [&](const auto& item) {
-        const Cached& cached = item.second;
-        if (cached.node.isLeaf() ? cached.used < kept : branchesToo)
-            return true;
-        const size_t weight = weightOf(cached.node);
-        weight_ += weight;
-        leafWeight_ += cached.node.isLeaf() ? weight : 0;
-        return false;
-    });
+    if (writing) {
+        // Pages grow as they take keys: weigh them anew.
+        weight_ = leafWeight_ = 0;
+        for (const auto& [offset, cached] : nodes_) {
+            const size_t weight = weightOf(cached.node);
+            weight_ += weight;
+            leafWeight_ += cached.node.isLeaf() ? weight : 0;
+        }
+        if (weight_ - leafWeight_ > kWritingLimit) {
+            // Long keys make many branches; they go rather than fill the memory.
+            std::erase_if(nodes_, [](const auto& item) { return !item.second.node.isLeaf(); });
+            weight_ = leafWeight_;
+        }
+    }
+    // Each round lets an eighth of the leaves go, so that it comes seldom and costs little.
+    const size_t target = std::min(leafLimit_, leafWeight_) / 8 * 7;
+    while (leafWeight_ > target && !leafRound_.empty()) {
+        const quint32 offset = leafRound_.front();
+        leafRound_.pop_front();
+        const auto cached = nodes_.find(offset);
+        if (cached == nodes_.end() || !cached->second.node.isLeaf())
+            continue;
+        if (std::exchange(cached->second.used, false)) {
+            leafRound_.push_back(offset);
+            continue;
+        }
+        const size_t weight = std::min(weightOf(cached->second.node), leafWeight_);
+        leafWeight_ -= weight;
+        weight_ -= std::min(weight, weight_);
+        nodes_.erase(cached);
+    }
 }
 
 void PageCache::handOver() {
     writeChanged();
     nodes_.clear();
+    leafRound_.clear();
     readAhead_.clear();
     weight_ = leafWeight_ = 0;
     end_ = 0;
@@ -186,6 +206,7 @@ void PageCache::handOver() {
 
 void PageCache::forget() {
     nodes_.clear();
+    leafRound_.clear();
     readAhead_.clear();
     leafWeight_ = 0;
     leafLimit_ = leafLimitOf(file_);

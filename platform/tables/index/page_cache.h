@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <unordered_map>
 
 #include "platform/os/file_system.h"
@@ -14,7 +15,7 @@ struct IndexMemory {
     size_t sorting = 64 << 20;
     /// For the leaves of one index file that are kept unpacked, at most; a small index gets less. Its
     /// branches stay besides.
-    size_t leafCache = 32 << 20;
+    size_t leafCache = 48 << 20;
 };
 IndexMemory& indexMemory();
 
@@ -54,14 +55,14 @@ public:
     /// The next flush() answers that the file has changed.
     void handOver();
 
-    /// What the leaves may take before trim() lets the least used go.
+    /// What the leaves may take before trim() lets some go.
     size_t leafLimit() const { return leafLimit_; }
 
 private:
     struct Cached {
         Node node;
         bool changed = false;
-        quint64 used = 0;
+        bool used = false;  ///< since trim() last came by
     };
 
     void writeChanged();
@@ -69,8 +70,9 @@ private:
 
     File& file_;
     size_t leafLimit_;
-    quint64 uses_ = 0;
     std::unordered_map<quint32, Cached> nodes_;
+    /// The leaves in the order in which trim() comes by them: one that was used since gets another round.
+    std::deque<quint32> leafRound_;
     /// Pages read with a neighbour and not yet asked for, as they are in the file.
     std::unordered_map<quint32, Page> readAhead_;
     size_t leafWeight_ = 0;
