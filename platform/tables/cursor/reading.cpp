@@ -109,9 +109,10 @@ RowPredicate Cursor::predicateOf(const Expression& condition) const {
         return evaluated;
     return [evaluated, layout, stored = std::move(*stored)](const Row& row) {
         // A row of the same layout, read by a scan; after a change of structure the expression decides.
-        if (const auto* read = dynamic_cast<const StoredRow*>(&row); read && read->layout == layout.get())
-            if (const std::optional<bool> holds = stored.holds(read->image))
-                return *holds;
+        if (typeid(row) == typeid(StoredRow))
+            if (const auto& read = static_cast<const StoredRow&>(row); read.layout == layout.get())
+                if (const std::optional<bool> holds = stored.holds(read.image))
+                    return *holds;
         return evaluated(row);
     };
 }

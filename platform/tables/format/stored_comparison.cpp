@@ -149,15 +149,24 @@ std::optional<bool> StoredComparison::holdsText(const char* cell) const {
     const auto compared = [&](int at) { return compared_[uchar(cell[at])]; };
 
     if (kind_ == Kind::Contains) {
-        // The expression searches the whole field, trailing blanks included.
-        char text[256];
-        for (int at = 0; at < width; ++at) {
-            text[at] = char(compared(at));
-            if (text[at] == 0)
-                return std::nullopt;
+        // A character that code page 1250 lacks stands as 0, which no constant holds, so it matches nothing
+        // here as in the expression. A constant that ends in no blank cannot reach into the field's
+        // trailing blanks.
+        int end = width;
+        if (length > 0 && constantBytes_.back() != ' ')
+            while (end > 0 && cell[end - 1] == ' ')
+                --end;
+        const uchar first = length > 0 ? uchar(constantBytes_[0]) : 0;
+        for (int at = 0; at + length <= end && length > 0; ++at) {
+            if (compared(at) != first)
+                continue;
+            int matched = 1;
+            while (matched < length && compared(at + matched) == uchar(constantBytes_[matched]))
+                ++matched;
+            if (matched == length)
+                return true;
         }
-        return length > 0 &&
-               std::search(text, text + width, constantBytes_.begin(), constantBytes_.end()) != text + width;
+        return false;
     }
     if (kind_ == Kind::Identical && length != width)
         return false;
