@@ -18,8 +18,8 @@ size_t weightOf(const Node& node) {
 }
 
 size_t leafLimitOf(const File& file) {
-    return std::clamp<size_t>(file.size() * kUnpackedGrowth, kSmallestLeafLimit,
-                              std::max(kSmallestLeafLimit, indexMemory().leafCache));
+    return std::min(indexMemory().leafCache,
+                    std::max<size_t>(kSmallestLeafLimit, file.size() * kUnpackedGrowth));
 }
 
 }  // namespace

@@ -8,14 +8,16 @@ namespace {
 
 using namespace tables;
 
-/// A memory bound so small that every build of more than a few dozen keys sorts in runs on the disk.
-class TinySortMemory {
+/// Memory bounds so small that every build of more than a few dozen keys sorts in runs on the disk, and
+/// that a cache holds a few leaves only.
+class TinyMemory {
 public:
-    explicit TinySortMemory(size_t bytes = 2048) : kept_(std::exchange(indexMemory().sorting, bytes)) {}
-    ~TinySortMemory() { indexMemory().sorting = kept_; }
+    explicit TinyMemory(size_t sorting = 2048, size_t leaves = 16 << 10)
+        : kept_(std::exchange(indexMemory(), {.sorting = sorting, .leafCache = leaves})) {}
+    ~TinyMemory() { indexMemory() = kept_; }
 
 private:
-    size_t kept_;
+    IndexMemory kept_;
 };
 
 using Entries = std::vector<std::pair<std::string, quint32>>;
@@ -73,7 +75,7 @@ private:
 };
 
 TEST(TagBuild, SortsOnTheDiskToTheSameEntriesAsInsertsKeyByKey) {
-    const TinySortMemory tiny;
+    const TinyMemory tiny;
     const TableDefinition definition{Structure::parse("code C(16), stock I, qty N(7,2), day D"),
                                      {{"code", "code"},
                                       {"stockcode", "STR(stock)+UPPER(code)"},
@@ -117,8 +119,13 @@ TEST(TagBuild, SortsOnTheDiskToTheSameEntriesAsInsertsKeyByKey) {
     expectSame();
     EXPECT_EQ(entriesOf(indexes.whole(), kUniqueStock).size(), 6);
 
-    // Read anew from the file, the built trees take changes as those made key by key do.
+    // Read anew from the file through a cache of a few leaves, the built trees read as they were written and
+    // take changes as those made key by key do.
     IndexFile reopened(indexes.wholeFile(), layout, "t");
+    for (int tag = 0; tag < std::ssize(definition.tags); ++tag) {
+        EXPECT_EQ(entriesOf(reopened, tag), entriesOf(indexes.byKey(), tag)) << tag;
+        EXPECT_EQ(entriesOf(reopened, tag, true), entriesOf(indexes.byKey(), tag)) << tag;
+    }
     for (int number = 1; number <= kRows; number += 3) {
         RowImage changed = rows[number - 1];
         layout.set(changed, 1, below(6) - 1);
@@ -127,12 +134,13 @@ TEST(TagBuild, SortsOnTheDiskToTheSameEntriesAsInsertsKeyByKey) {
         indexes.byKey().update(number, before, after);
         reopened.update(number, before, after);
     }
+    reopened.flush();
     for (int tag = 0; tag < std::ssize(definition.tags); ++tag)
-        EXPECT_EQ(entriesOf(reopened, tag), entriesOf(indexes.byKey(), tag)) << tag;
+        EXPECT_EQ(entriesOf(reopened, tag, true), entriesOf(indexes.byKey(), tag)) << tag;
 }
 
 TEST(TagBuild, RefusesTwoLiveRowsWithOneKeyOfACandidateTag) {
-    const TinySortMemory tiny(256);
+    const TinyMemory tiny(256);
     const TableDefinition definition{Structure::parse("code C(6)"), {{"code", "code", "", false, true}}};
     for (const bool secondDeleted : {true, false}) {
         TwoIndexes indexes(definition, {});
@@ -157,7 +165,7 @@ QString dumpedTags(const QString& index) {
 }
 
 TEST_F(BulkTags, LoadingAndReindexingGiveTheTagsThatInsertsDo) {
-    const TinySortMemory tiny(4096);
+    const TinyMemory tiny(4096);
     const auto fill = [](Cursor& parts) {
         for (int row = 0; row < 2000; ++row) {
             const Value values[] = {QString("K%1").arg(row * 7919 % 1000), row % 7,
