@@ -12,7 +12,7 @@ namespace dms {
 namespace {
 
 constexpr int kLargeRows = 10'000'000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 /// Runs in a process of its own, which does nothing but seek.
 void printPeakMemory(const QString& folder) {
@@ -30,15 +30,21 @@ double gibibytesIn(const QString& folder) {
 
 void compareEngines(const QString& program) {
     const QTemporaryDir scratch;
-    require(scratch.isValid() && QDir(scratch.path()).mkpath("small") && QDir(scratch.path()).mkpath("large"),
-            "no scratch folder");
-    double smallLoad = 0;
-    {
-        Ours small(scratch.filePath("small"));
-        PriceList list(kRows);
-        smallLoad = small.load(list).seconds;
+    require(scratch.isValid() && QDir(scratch.path()).mkpath("large"), "no scratch folder");
+    // The small load takes a few seconds, in which the machine's other work weighs much: it is the median of
+    // three.
+    std::vector<double> smallLoads;
+    for (int round = 0; round < kRounds; ++round) {
+        const QString small = scratch.filePath("small");
+        require(QDir().mkpath(small), "no scratch folder");
+        {
+            Ours ours(small);
+            PriceList list(kRows);
+            smallLoads.push_back(ours.load(list).seconds);
+        }
+        QDir(small).removeRecursively();
     }
-    QDir(scratch.filePath("small")).removeRecursively();
+    const double smallLoad = median(smallLoads);
 
     const QString folder = scratch.filePath("large");
     Ours ours(folder);
