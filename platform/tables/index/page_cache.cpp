@@ -1,5 +1,7 @@
 #include "platform/tables/index/page_cache.h"
 
+#include <bit>
+
 #include "platform/tables/format/bytes.h"
 
 namespace dms::tables {
@@ -9,12 +11,18 @@ constexpr size_t kSmallestLeafLimit = 4 << 20;
 constexpr size_t kWritingLimit = 96 << 20;
 constexpr qint64 kLargestFile = 0x7FFF0000;
 constexpr int kReadAheadPages = 16;
+constexpr size_t kMostHotBranches = 1 << 14;
 /// Unpacked, a leaf takes about this many times the bytes of its page.
 constexpr qint64 kUnpackedGrowth = 3;
 
 size_t weightOf(const Node& node) {
     constexpr size_t kOverhead = 256;
     return kOverhead + size_t(node.size()) * (node.shape().length + 8);
+}
+
+/// About one place for each branch: a branch has a dozen children or more.
+size_t hotBranchesOf(const File& file) {
+    return std::clamp<size_t>(std::bit_ceil(size_t(file.size() / kPageSize / 8)), 64, kMostHotBranches);
 }
 
 size_t leafLimitOf(const File& file) {
@@ -29,13 +37,21 @@ IndexMemory& indexMemory() {
     return memory;
 }
 
-PageCache::PageCache(File& file) : file_(file), leafLimit_(leafLimitOf(file)) {}
+PageCache::PageCache(File& file)
+    : file_(file), leafLimit_(leafLimitOf(file)), hotBranches_(hotBranchesOf(file)) {}
+
+void PageCache::forgetBranches() {
+    hotBranches_.assign(hotBranchesOf(file_), Hot());
+}
 
 Error PageCache::damage(const QString& fault, std::source_location where) const {
     return damaged(kIndexDamaged, file_.path(), fault, where);
 }
 
 Node& PageCache::node(quint32 offset, KeyShape shape, ReadAhead ahead) {
+    Hot& hot = hotBranches_[offset / kPageSize & (hotBranches_.size() - 1)];
+    if (hot.offset == offset && hot.node && !hot.node->isLeaf() && hot.node->shape() == shape)
+        return *hot.node;
     auto cached = nodes_.find(offset);
     if (cached == nodes_.end()) {
         Page page;
@@ -55,6 +71,8 @@ Node& PageCache::node(quint32 offset, KeyShape shape, ReadAhead ahead) {
     }
     if (cached->second.node.shape() != shape)
         throw damage("stránka patří dvěma indexům");
+    if (!cached->second.node.isLeaf())
+        hot = {offset, &cached->second.node};
     return cached->second.node;
 }
 
@@ -171,6 +189,7 @@ void PageCache::trim() {
         if (weight_ - leafWeight_ > kWritingLimit) {
             // Long keys make many branches; they go rather than fill the memory.
             std::erase_if(nodes_, [](const auto& item) { return !item.second.node.isLeaf(); });
+            forgetBranches();
             weight_ = leafWeight_;
         }
     }
@@ -196,6 +215,7 @@ void PageCache::trim() {
 void PageCache::handOver() {
     writeChanged();
     nodes_.clear();
+    forgetBranches();
     leafRound_.clear();
     readAhead_.clear();
     weight_ = leafWeight_ = 0;
@@ -206,6 +226,7 @@ void PageCache::handOver() {
 
 void PageCache::forget() {
     nodes_.clear();
+    forgetBranches();
     leafRound_.clear();
     readAhead_.clear();
     leafWeight_ = 0;

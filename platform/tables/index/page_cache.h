@@ -66,11 +66,19 @@ private:
     };
 
     void writeChanged();
+    void forgetBranches();
     void readPage(quint32 offset, Page& page, ReadAhead ahead);
 
     File& file_;
     size_t leafLimit_;
     std::unordered_map<quint32, Cached> nodes_;
+    /// Branches by their offsets, found without the hash: every search passes through them. A branch
+    /// leaves the cache only when all do or when branches alone fill it, and this is then emptied.
+    struct Hot {
+        quint32 offset = 0;
+        Node* node = nullptr;
+    };
+    std::vector<Hot> hotBranches_;
     /// The leaves in the order in which trim() comes by them: one that was used since gets another round.
     std::deque<quint32> leafRound_;
     /// Pages read with a neighbour and not yet asked for, as they are in the file.

@@ -31,8 +31,7 @@ SortedEntries& SortedEntries::operator=(SortedEntries&&) noexcept = default;
 
 void SortedEntries::add(std::string_view key, quint32 row, bool deleted) {
     const size_t size = recordSize();
-    // The order of the records costs four bytes more each.
-    if (!records_.empty() && records_.size() + size + (records_.size() / size + 1) * 4 > memory_)
+    if (!records_.empty() && records_.size() + size + (records_.size() / size + 1) * sizeof(Sorted) > memory_)
         spill();
     records_.append(key.data(), shape_.length);
     char number[4];
@@ -45,12 +44,22 @@ void SortedEntries::add(std::string_view key, quint32 row, bool deleted) {
 void SortedEntries::sortMemory() {
     const size_t size = recordSize();
     const size_t compared = size - 1;
-    order_.resize(records_.size() / size);
-    for (quint32 i = 0; i < order_.size(); ++i)
-        order_[i] = i;
+    const size_t inPrefix = std::min<size_t>(compared, 8);
     const char* records = records_.data();
-    std::ranges::sort(order_, [&](quint32 a, quint32 b) {
-        return std::memcmp(records + a * size, records + b * size, compared) < 0;
+    order_.resize(records_.size() / size);
+    for (quint32 i = 0; i < order_.size(); ++i) {
+        char prefix[8] = {};
+        std::memcpy(prefix, records + size_t(i) * size, inPrefix);
+        order_[i] = {big<quint64>(prefix), i};
+    }
+    // Most records differ in their first eight bytes, which compare as one number without a look at the
+    // record itself.
+    std::ranges::sort(order_, [&](const Sorted& a, const Sorted& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return compared > inPrefix &&
+               std::memcmp(records + size_t(a.index) * size + inPrefix,
+                           records + size_t(b.index) * size + inPrefix, compared - inPrefix) < 0;
     });
 }
 
@@ -72,8 +81,8 @@ void SortedEntries::spill() {
             throw temporaryFault(kWriteFailed, *runsFile_);
         chunk.clear();
     };
-    for (const quint32 i : order_) {
-        chunk.append(records_, i * size, size);
+    for (const Sorted& sorted : order_) {
+        chunk.append(records_, size_t(sorted.index) * size, size);
         if (qint64(chunk.size()) >= kRunChunk)
             write();
     }
@@ -95,8 +104,8 @@ void SortedEntries::drain(const Visit& visit) {
     };
     if (runs_.empty()) {
         sortMemory();
-        for (const quint32 i : order_)
-            hand(records_.data() + i * size);
+        for (const Sorted& sorted : order_)
+            hand(records_.data() + size_t(sorted.index) * size);
     } else {
         if (!records_.empty())
             spill();

@@ -42,7 +42,12 @@ private:
     KeyShape shape_;
     size_t memory_;
     std::string records_;  ///< key, row big-endian so that the bytes sort as the entries do, deleted flag
-    std::vector<quint32> order_;
+    /// Of the records in memory: the first bytes of each as a number, and its place.
+    struct Sorted {
+        quint64 prefix;
+        quint32 index;
+    };
+    std::vector<Sorted> order_;
     std::unique_ptr<QTemporaryFile> runsFile_;
     std::vector<Run> runs_;
     qint64 count_ = 0;
