@@ -20,7 +20,7 @@ public:
     const std::vector<TagKey>& tags() const { return tags_; }
     /// A tag whose expressions mean nothing here is left out of tags(), and nobody may change the table.
     const std::optional<Error>& foreignTag() const { return foreignTag_; }
-    /// Takes in the keys that wait for the tag first.
+    /// Takes in the keys that wait for the tag first, which ends every reference into pages().
     Tree tree(int tag);
     PageCache& pages() { return pages_; }
 
