@@ -15,7 +15,7 @@ struct IndexMemory {
     size_t sorting = 64 << 20;
     /// For the leaves of one index file that are kept unpacked, at most; a small index gets less. Its
     /// branches stay besides.
-    size_t leafCache = 48 << 20;
+    size_t leafCache = 96 << 20;
 };
 IndexMemory& indexMemory();
 
