@@ -28,6 +28,16 @@ void collectFields(const expr::Node& node, std::vector<int>& fields) {
         collectFields(*operand, fields);
 }
 
+/// A literal, or a number with its sign.
+std::optional<Value> constantOf(const expr::Node& node) {
+    if (node.literal || node.operands.size() != 1 || (node.symbol != u"-" && node.symbol != u"+"))
+        return node.literal;
+    const std::optional<Value> number = node.operands[0]->literal;
+    if (!number || !number->is(Value::Type::Number))
+        return std::nullopt;
+    return node.symbol == u"-" ? Value(-number->number()) : *number;
+}
+
 }  // namespace
 
 const Row& expr::requiredRow(const Row* row) {
@@ -68,6 +78,26 @@ std::vector<Expression> Expression::terms() const {
     std::vector<Expression> terms = Expression(root_->operands[0]).terms();
     terms.push_back(Expression(root_->operands[1]));
     return terms;
+}
+
+std::optional<FieldComparison> Expression::fieldComparison() const {
+    using enum FieldComparison::Kind;
+    static constexpr std::pair<QStringView, FieldComparison::Kind> kKinds[] = {
+        {u"=", Equal},   {u"<>", NotEqual}, {u"<", Less},       {u"<=", AtMost},
+        {u">", Greater}, {u">=", AtLeast},  {u"==", Identical}, {u"$", Contains}};
+    const auto found =
+        std::ranges::find(kKinds, root_->symbol, &std::pair<QStringView, FieldComparison::Kind>::first);
+    if (root_->symbol.isEmpty() || found == std::end(kKinds) || root_->operands.size() != 2)
+        return std::nullopt;
+    const bool contains = found->second == Contains;
+    const Node* subject = root_->operands[contains ? 1 : 0].get();
+    const std::optional<Value> constant = constantOf(*root_->operands[contains ? 0 : 1]);
+    const bool upper = subject->symbol == u"upper" && subject->operands.size() == 1;
+    if (upper)
+        subject = subject->operands[0].get();
+    if (!subject->field || !constant)
+        return std::nullopt;
+    return FieldComparison{*subject->field, upper, found->second, *constant};
 }
 
 }  // namespace dms

@@ -30,6 +30,19 @@ struct Scope {
     std::function<QDateTime()> now;
 };
 
+/// A condition that compares one field of the row, or its capitals, with a constant: `name = "ABC"`,
+/// `UPPER(name) >= "B"`, `"FILTR" $ UPPER(name)`, `qty > 5`, `day >= {^2026-01-01}`.
+struct FieldComparison {
+    /// As the operators `=`, `<>`, `<`, `<=`, `>`, `>=`, `==` and `$` have it, with the field on the left,
+    /// but on the right of `$`.
+    enum class Kind { Equal, NotEqual, Less, AtMost, Greater, AtLeast, Identical, Contains };
+
+    int field = 0;
+    bool upper = false;
+    Kind kind = Kind::Equal;
+    Value constant;
+};
+
 /// A compiled expression of the one language that index keys, bindings, report fields and import mappings
 /// share (docs/expressions.md). It can only read: it assigns nothing, runs no command and touches no file.
 /// Copies are cheap.
@@ -51,6 +64,8 @@ public:
     /// The operands of its outermost run of `+`, left to right; itself when it is no sum. This is how an
     /// index key is matched by its leading fields.
     std::vector<Expression> terms() const;
+    /// What the expression is, if it compares one field of the row with a constant.
+    std::optional<FieldComparison> fieldComparison() const;
 
     struct Node;
 

@@ -12,6 +12,9 @@ struct Expression::Node {
     Computation compute;
     std::vector<std::shared_ptr<const Node>> operands;
     std::optional<int> field;  ///< the position, when the node is a field of the row
+    std::optional<Value> literal;
+    /// Of an operator, or of a built-in function in small letters; empty for a function of the caller's.
+    QStringView symbol;
     bool isSum = false;
     int depth = 1;
     QString text;

@@ -70,9 +70,11 @@ private:
         for (const Operator* infix; (infix = findInfix(nextSymbol())) && infix->precedence >= loosest;) {
             ++next_;
             const NodePointer right = expression(infix->precedence + 1);
-            left =
-                finish({.compute = infix->compute, .operands = {left, right}, .isSum = infix->symbol == u"+"},
-                       first);
+            left = finish({.compute = infix->compute,
+                           .operands = {left, right},
+                           .symbol = infix->symbol,
+                           .isSum = infix->symbol == u"+"},
+                          first);
         }
         return left;
     }
@@ -82,7 +84,7 @@ private:
         if (const Operator* prefix = findPrefix(nextSymbol())) {
             ++next_;
             const NodePointer inner = expression(prefix->precedence);
-            return finish({.compute = prefix->compute, .operands = {inner}}, first);
+            return finish({.compute = prefix->compute, .operands = {inner}, .symbol = prefix->symbol}, first);
         }
         if (take(u"(")) {
             const NodePointer inner = expression(kOr);
@@ -94,7 +96,9 @@ private:
         ++next_;
         if (first.kind == Token::Kind::Name)
             return finish(take(u"(") ? call(first) : fieldOrVariable(first), first);
-        return finish({.compute = [value = first.literal](const Node&, const Row*) { return value; }}, first);
+        return finish({.compute = [value = first.literal](const Node&, const Row*) { return value; },
+                       .literal = first.literal},
+                      first);
     }
 
     Node fieldOrVariable(const Token& name) const {
@@ -128,6 +132,8 @@ private:
         if (builtIn && (count < builtIn->fewest || count > builtIn->most))
             throw fault("Nesprávný počet argumentů funkce " + upper(name.spelling), name);
         node.compute = builtIn ? computationOf(*builtIn, environment_) : computationOf(own);
+        if (builtIn)
+            node.symbol = builtIn->name;
         return node;
     }
 

@@ -11,6 +11,7 @@
 namespace dms {
 
 class DataSession;
+class Expression;
 
 /// When a change reaches the table. Without buffering: at once. With row buffering: at commit(), or when the
 /// cursor leaves the row. With table buffering: at commit(). Pessimistic modes lock a row from its first
@@ -103,6 +104,10 @@ public:
     const RowPredicate& filter() const;
     /// Empty shows every row. Set it again when what it depends on has changed.
     void setFilter(RowPredicate filter);
+    /// The rows for which a logical expression over this cursor's fields is true. A comparison of one field
+    /// with a constant is made on the stored bytes of a row where they decide it, so that a scan decodes
+    /// only the rows that pass.
+    RowPredicate predicateOf(const Expression& condition) const;
 
     // Searching. A miss leaves the cursor past the end.
 

@@ -1,5 +1,6 @@
 // Reading many rows without moving the cursor.
 #include "platform/tables/cursor/cursor_state.h"
+#include "platform/tables/format/stored_comparison.h"
 
 namespace dms {
 
@@ -93,6 +94,27 @@ std::vector<RecordNumber> Cursor::recordNumbers() const {
                   });
     });
     return numbers;
+}
+
+RowPredicate Cursor::predicateOf(const Expression& condition) const {
+    const auto evaluated = [condition](const Row& row) {
+        const Value value = condition.evaluate(row);
+        return !value.isNull() && value.logical();
+    };
+    const std::optional<FieldComparison> comparison = condition.fieldComparison();
+    const std::shared_ptr<const RowLayout>& layout = state_->store->sharedLayout();
+    std::optional<StoredComparison> stored =
+        comparison ? StoredComparison::of(*comparison, *layout) : std::nullopt;
+    if (!stored)
+        return evaluated;
+    return [evaluated, layout, stored = std::move(*stored)](const Row& row) {
+        // A row of the same layout, read by a scan; after a change of structure the expression decides.
+        if (typeid(row) == typeid(StoredRow))
+            if (const auto& read = static_cast<const StoredRow&>(row); read.layout == layout.get())
+                if (const std::optional<bool> holds = stored.holds(read.image))
+                    return *holds;
+        return evaluated(row);
+    };
 }
 
 std::unique_ptr<Row> Cursor::rowAt(RecordNumber number) const {

@@ -105,8 +105,13 @@ RowKeys IndexFile::keysOf(const StoredRow& row) const {
     return keys;
 }
 
+Tree IndexFile::tree(int tag) {
+    takeInWaiting(tag);
+    return storedTree(tag);
+}
+
 std::optional<quint32> IndexFile::firstRowWith(int tag, const std::string& key) {
-    const TreeWalk walk(tree(tag), {key, 0}, false);
+    const TreeWalk walk(storedTree(tag), {key, 0}, false);
     if (walk.atEnd() || walk.entry().key != key)
         return std::nullopt;
     return walk.entry().row;
@@ -117,12 +122,66 @@ void IndexFile::update(quint32 row, const RowKeys& before, const RowKeys& after)
         const bool entered = !before.empty() && before[i];
         if (entered && before[i] == after[i])
             continue;
+        takeInWaiting(i);
         const bool everyRow = !tags_[i].keepsOneRowPerKey();
         if (entered && (everyRow || firstRowWith(i, *before[i]) == row))
-            tree(i).erase({*before[i], row});
+            storedTree(i).erase({*before[i], row});
         if (after[i] && (everyRow || !firstRowWith(i, *after[i])))
-            tree(i).insert({*after[i], row});
+            storedTree(i).insert({*after[i], row});
     }
+}
+
+void IndexFile::addLater(quint32 row, const RowKeys& keys, bool deleted) {
+    if (waiting_.empty())
+        for (const TagKey& key : tags_)
+            waiting_.emplace_back(key.shape(), indexMemory().sorting / std::max<size_t>(1, tags_.size()));
+    for (size_t i = 0; i < tags_.size(); ++i)
+        if (keys[i])
+            waiting_[i].add(*keys[i], row, deleted);
+}
+
+void IndexFile::takeInWaiting(int tag) {
+    if (size_t(tag) >= waiting_.size() || waiting_[tag].empty())
+        return;
+    SortedEntries entries = std::move(waiting_[tag]);
+    waiting_[tag] = SortedEntries(tags_[tag].shape(), indexMemory().sorting / tags_.size());
+    const quint32 root = pages_.root(headers_[tag]);
+    if (const Node& top = pages_.node(root, tags_[tag].shape()); top.isLeaf() && top.size() == 0) {
+        build(tag, entries);
+        return;
+    }
+    // In their order the keys find their pages in the cache.
+    const bool everyRow = !tags_[tag].keepsOneRowPerKey();
+    entries.drain([&](const Entry& entry, bool) {
+        if (everyRow || !firstRowWith(tag, std::string(entry.key)))
+            storedTree(tag).insert(entry);
+    });
+}
+
+void IndexFile::build(int tag, SortedEntries& entries) {
+    const TagKey& key = tags_[tag];
+    pages_.handOver();
+    TreeBuild tree(pages_.file(), pages_.root(headers_[tag]), key.shape(), writeBehind_);
+    std::optional<std::string> last;
+    int liveRows = 0;
+    entries.drain([&](const Entry& entry, bool deleted) {
+        const bool repeated = last && entry.key == *last;
+        if (!repeated) {
+            last = entry.key;
+            liveRows = 0;
+        }
+        if (!deleted && ++liveRows > 1 && key.tag().candidate) {
+            const QString& path = pages_.file().path();
+            throw Error(kDuplicateKey,
+                        QString("Index %1 souboru %2 nepřipouští dva platné záznamy se stejným klíčem.")
+                            .arg(key.tag().name, path),
+                        path);
+        }
+        if (!repeated || !key.keepsOneRowPerKey())
+            tree.add(entry);
+    });
+    tree.finish();
+    pages_.handOver();
 }
 
 quint32 IndexFile::changeCounter() const {
@@ -132,6 +191,8 @@ quint32 IndexFile::changeCounter() const {
 }
 
 void IndexFile::flush() {
+    for (int i = 0; i < std::ssize(waiting_); ++i)
+        takeInWaiting(i);
     if (pages_.flush())
         writeWord(pages_.file(), kCounterOffset, qToBigEndian<quint32>(changeCounter() + 1));
 }

@@ -33,9 +33,10 @@ std::optional<Node> Node::decode(const Page& page, KeyShape shape) {
     node.right = little<quint32>(&page[8]);
     if (!(node.leaf_ ? node.decodeLeaf(page, count) : node.decodeBranch(page, count)))
         return std::nullopt;
-    for (int i = 1; i < count; ++i)
-        if (node.entry(i - 1) >= node.entry(i))
-            return std::nullopt;
+    if (!node.leaf_)
+        for (int i = 1; i < count; ++i)
+            if (node.entry(i - 1) >= node.entry(i))
+                return std::nullopt;
     return node;
 }
 
@@ -80,6 +81,15 @@ bool Node::decodeLeaf(const Page& page, int count) {
         if (shared > 0)
             std::memcpy(key, key - length, shared);
         std::memcpy(key + shared, page.data() + end, stored);
+        // The entries must rise; the key before shares the first `shared` bytes.
+        if (i > 0) {
+            const char* before = key - length;
+            int at = shared;
+            while (at < length && key[at] == before[at])
+                ++at;
+            if (at < length ? uchar(key[at]) < uchar(before[at]) : rows_[i] <= rows_[i - 1])
+                return false;
+        }
     }
     return true;
 }

@@ -1,40 +1,111 @@
 #include "platform/tables/index/page_cache.h"
 
+#include <bit>
+
 #include "platform/tables/format/bytes.h"
 
 namespace dms::tables {
 namespace {
 
-constexpr size_t kReadingLimit = 16 << 20;
+constexpr size_t kSmallestLeafLimit = 4 << 20;
 constexpr size_t kWritingLimit = 96 << 20;
 constexpr qint64 kLargestFile = 0x7FFF0000;
+constexpr int kReadAheadPages = 16;
+constexpr size_t kMostHotBranches = 1 << 14;
+/// Unpacked, a leaf takes about this many times the bytes of its page.
+constexpr qint64 kUnpackedGrowth = 3;
 
 size_t weightOf(const Node& node) {
     constexpr size_t kOverhead = 256;
     return kOverhead + size_t(node.size()) * (node.shape().length + 8);
 }
 
+/// About one place for each branch: a branch has a dozen children or more.
+size_t hotBranchesOf(const File& file) {
+    return std::clamp<size_t>(std::bit_ceil(size_t(file.size() / kPageSize / 8)), 64, kMostHotBranches);
+}
+
+size_t leafLimitOf(const File& file) {
+    return std::min(indexMemory().leafCache,
+                    std::max<size_t>(kSmallestLeafLimit, file.size() * kUnpackedGrowth));
+}
+
 }  // namespace
+
+IndexMemory& indexMemory() {
+    static IndexMemory memory;
+    return memory;
+}
+
+PageCache::PageCache(File& file)
+    : file_(file), leafLimit_(leafLimitOf(file)), hotBranches_(hotBranchesOf(file)) {}
+
+void PageCache::forgetBranches() {
+    hotBranches_.assign(hotBranchesOf(file_), Hot());
+}
 
 Error PageCache::damage(const QString& fault, std::source_location where) const {
     return damaged(kIndexDamaged, file_.path(), fault, where);
 }
 
-Node& PageCache::node(quint32 offset, KeyShape shape) {
+Node& PageCache::node(quint32 offset, KeyShape shape, ReadAhead ahead) {
+    Hot& hot = hotBranches_[offset / kPageSize & (hotBranches_.size() - 1)];
+    if (hot.offset == offset && hot.node && !hot.node->isLeaf() && hot.node->shape() == shape)
+        return *hot.node;
     auto cached = nodes_.find(offset);
     if (cached == nodes_.end()) {
         Page page;
-        if (offset == 0 || offset % kPageSize != 0 || file_.read(offset, page) != kPageSize)
-            throw damage("odkaz vede mimo soubor");
+        readPage(offset, page, ahead);
         std::optional<Node> read = Node::decode(page, shape);
         if (!read)
             throw damage("stránka má neplatný obsah");
-        weight_ += weightOf(*read);
+        const size_t weight = weightOf(*read);
+        weight_ += weight;
+        if (read->isLeaf()) {
+            leafWeight_ += weight;
+            leafRound_.push_back(offset);
+        }
         cached = nodes_.emplace(offset, Cached{std::move(*read)}).first;
+    } else {
+        cached->second.used = true;
     }
     if (cached->second.node.shape() != shape)
         throw damage("stránka patří dvěma indexům");
+    if (!cached->second.node.isLeaf())
+        hot = {offset, &cached->second.node};
     return cached->second.node;
+}
+
+void PageCache::readPage(quint32 offset, Page& page, ReadAhead ahead) {
+    if (offset == 0 || offset % kPageSize != 0)
+        throw damage("odkaz vede mimo soubor");
+    if (const auto read = readAhead_.find(offset); read != readAhead_.end()) {
+        page = read->second;
+        readAhead_.erase(read);
+        return;
+    }
+    if (ahead == ReadAhead::None) {
+        if (file_.read(offset, page) != kPageSize)
+            throw damage("odkaz vede mimo soubor");
+        return;
+    }
+    // Neighbours that were written one after another lie side by side: one read serves a scan for a while.
+    const qint64 first = ahead == ReadAhead::Right
+                             ? offset
+                             : std::max<qint64>(kPageSize, offset - (kReadAheadPages - 1) * kPageSize);
+    std::vector<char> bytes(size_t(kReadAheadPages) * kPageSize);
+    const qint64 read = file_.read(first, bytes);
+    if (offset + kPageSize > first + read)
+        throw damage("odkaz vede mimo soubor");
+    if (readAhead_.size() > 4 * kReadAheadPages)
+        readAhead_.clear();
+    for (qint64 at = first; at + kPageSize <= first + read; at += kPageSize) {
+        const char* bytesAt = bytes.data() + (at - first);
+        if (at == offset)
+            std::copy_n(bytesAt, kPageSize, page.data());
+        else if (!nodes_.contains(quint32(at)))
+            std::copy_n(bytesAt, kPageSize, readAhead_[quint32(at)].data());
+    }
 }
 
 void PageCache::markChanged(quint32 offset) {
@@ -48,7 +119,12 @@ quint32 PageCache::add(Node node) {
     if (end_ >= kLargestFile)
         throw Error(kWriteFailed, QString("Soubor %1 je příliš velký.").arg(file_.path()), file_.path());
     const quint32 offset = std::exchange(end_, end_ + kPageSize);
-    weight_ += 2 * weightOf(node);  // it starts half full
+    const size_t weight = 2 * weightOf(node);  // it starts half full
+    weight_ += weight;
+    if (node.isLeaf()) {
+        leafWeight_ += weight;
+        leafRound_.push_back(offset);
+    }
     nodes_.emplace(offset, Cached{std::move(node)});
     markChanged(offset);
     return offset;
@@ -79,6 +155,8 @@ void PageCache::setRoot(quint32 header, quint32 root) {
 }
 
 void PageCache::writeChanged() {
+    if (!changed_.empty())
+        readAhead_.clear();
     std::ranges::sort(changed_);
     for (const quint32 offset : changed_) {
         Cached& cached = nodes_.at(offset);
@@ -96,23 +174,63 @@ bool PageCache::flush() {
 }
 
 void PageCache::trim() {
-    const size_t limit = changed_.empty() ? kReadingLimit : kWritingLimit;
-    if (weight_ < limit)
+    const bool writing = !changed_.empty();
+    if (writing ? weight_ < kWritingLimit : leafWeight_ < leafLimit_)
         return;
     writeChanged();
-    // Branches serve every search, so they stay while there is room.
-    weight_ = 0;
-    std::erase_if(nodes_, [&](const auto& item) {
-        const Node& node = item.second.node;
-        if (node.isLeaf() || weight_ > kReadingLimit / 2)
-            return true;
-        weight_ += weightOf(node);
-        return false;
-    });
+    if (writing) {
+        // Pages grow as they take keys: weigh them anew.
+        weight_ = leafWeight_ = 0;
+        for (const auto& [offset, cached] : nodes_) {
+            const size_t weight = weightOf(cached.node);
+            weight_ += weight;
+            leafWeight_ += cached.node.isLeaf() ? weight : 0;
+        }
+        if (weight_ - leafWeight_ > kWritingLimit) {
+            // Long keys make many branches; they go rather than fill the memory.
+            std::erase_if(nodes_, [](const auto& item) { return !item.second.node.isLeaf(); });
+            forgetBranches();
+            weight_ = leafWeight_;
+        }
+    }
+    // Each round lets an eighth of the leaves go, so that it comes seldom and costs little.
+    const size_t target = std::min(leafLimit_, leafWeight_) / 8 * 7;
+    while (leafWeight_ > target && !leafRound_.empty()) {
+        const quint32 offset = leafRound_.front();
+        leafRound_.pop_front();
+        const auto cached = nodes_.find(offset);
+        if (cached == nodes_.end() || !cached->second.node.isLeaf())
+            continue;
+        if (std::exchange(cached->second.used, false)) {
+            leafRound_.push_back(offset);
+            continue;
+        }
+        const size_t weight = std::min(weightOf(cached->second.node), leafWeight_);
+        leafWeight_ -= weight;
+        weight_ -= std::min(weight, weight_);
+        nodes_.erase(cached);
+    }
+}
+
+void PageCache::handOver() {
+    writeChanged();
+    nodes_.clear();
+    forgetBranches();
+    leafRound_.clear();
+    readAhead_.clear();
+    weight_ = leafWeight_ = 0;
+    end_ = 0;
+    fileChanged_ = true;
+    leafLimit_ = leafLimitOf(file_);
 }
 
 void PageCache::forget() {
     nodes_.clear();
+    forgetBranches();
+    leafRound_.clear();
+    readAhead_.clear();
+    leafWeight_ = 0;
+    leafLimit_ = leafLimitOf(file_);
     roots_.clear();
     changed_.clear();
     fileChanged_ = false;

@@ -129,7 +129,8 @@ void TreeWalk::crossToNeighbour() {
         if (neighbour == kNoPage)
             return;
         tree_.pages_.trim();
-        leaf_ = &tree_.node(neighbour);
+        leaf_ = &tree_.pages_.node(neighbour, tree_.shape_,
+                                   backwards_ ? PageCache::ReadAhead::Left : PageCache::ReadAhead::Right);
         if (!leaf_->isLeaf() || ++steps > kMostEmptyLeaves)
             throw tree_.pages_.damage("stránky tvoří smyčku");
     } while (leaf_->size() == 0);

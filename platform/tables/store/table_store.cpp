@@ -43,6 +43,7 @@ void TableStore::load(const std::vector<Field>& described) {
     }
     if (File* file = header_.flags & kHasIndex ? files_.find(kIndexPart) : nullptr) {
         index_.emplace(*file, *layout_, stemOf(path()));
+        index_->setWriteBehind([this] { writeBehind(); });
         indexCounter_ = index_->changeCounter();
     }
     rowCount_ = little<qint32>(readBytes(files_.table(), kRowCountOffset, 4).constData());

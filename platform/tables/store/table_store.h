@@ -135,6 +135,8 @@ private:
     ByteLock settle(LockKind kind);
     void catchUp();
     void stageRow(RowWrite& row, const RowKeys& before, const RowKeys& after);
+    /// Passes what a rewrite has staged on to the disk once it grows large.
+    void writeBehind();
     void formatIndex(const std::vector<TagKey>& tags);
     qint64 offsetOf(RecordNumber number) const;
     void changeAutoValue(int field, const std::function<qint64(qint32 next, int step)>& change);

@@ -85,9 +85,15 @@ void TableStore::stageRow(RowWrite& row, const RowKeys& before, const RowKeys& a
         rowCount_ = row.written;
         table.write(offsetOf(rowCount_ + 1), QByteArrayView(&kEndOfRows, 1));
     }
-    if (index_)
+    // A rewrite's new rows get their keys sorted, and each empty tag is then written whole.
+    if (index_ && rewriting_ && before.empty())
+        index_->addLater(row.written, after, row.image.isDeleted());
+    else if (index_)
         index_->update(row.written, before, after);
+    writeBehind();
+}
 
+void TableStore::writeBehind() {
     if (rewriting_)
         for (const Part part : kParts)
             if (StagedFile* file = files_.opened(part); file && file->stagedBytes() > kWriteBehind)
@@ -197,16 +203,17 @@ void TableStore::removeAllRows() {
 
 void TableStore::rebuildIndex(const std::vector<TagKey>& tags) {
     formatIndex(tags);
+    if (!index_)
+        return;
     const int length = header_.rowLength;
     for (RecordNumber first = 1; first <= rowCount_;) {
         const QByteArray block = readRows(first, std::min(rowCount_ - first + 1, kRebuildBlock / length));
         for (qsizetype at = 0; at < block.size(); at += length, ++first) {
-            const RowWrites row{{first, {QByteArray::fromRawData(block.constData() + at, length)}, first}};
-            const std::vector<RowKeys> keys{keysOf(first, row.front().image)};
-            TableView(*this).checkCandidates(row, keys);
-            index_->update(first, {}, keys.front());
+            const RowImage row{QByteArray::fromRawData(block.constData() + at, length)};
+            index_->addLater(first, keysOf(first, row), row.isDeleted());
         }
     }
+    index_->flush();
 }
 
 }  // namespace dms::tables
