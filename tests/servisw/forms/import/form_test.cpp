@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTimer>
 
 #include "platform/widgets/controls/choices.h"
@@ -155,9 +156,16 @@ TEST_F(ImportForm, EscapeOrCloseDuringARunAsksAndStopsItLeavingTheTargetsAsTheyW
     useLargeCustomerSource();
     const int before = customers();
     desktop.answers = {Answer::Yes, Answer::No};
-    duringRun([] { pressKey(Qt::Key_Escape); });
+    std::optional<Qt::CursorShape> cursorDuringRun;
+    duringRun([&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        cursorDuringRun = cursor ? cursor->shape() : Qt::ArrowCursor;
+        pressKey(Qt::Key_Escape);
+    });
     click(*form, "cmdLoad");
     EXPECT_TRUE(closingBox()) << "No goes on with the load";
+    EXPECT_EQ(cursorDuringRun, Qt::WaitCursor);
+    EXPECT_FALSE(QApplication::overrideCursor()) << "the busy cursor goes with the run";
     EXPECT_THAT(shown, Contains(Mentions("Přerušit načítání?")));
     EXPECT_TRUE(form->isVisible()) << "the key is not acted on later";
     EXPECT_EQ(rowCount(loadedRows()), 148);
