@@ -96,11 +96,6 @@ bool frmformatin::QueryUnload() {
     return !cntPrubeh->isRunning();
 }
 
-void frmformatin::handleError(const Error& error) {
-    // A procedure of the form names the form already.
-    context().report(error, error.procedure().startsWith("frmformatin::") ? QString() : objectName());
-}
-
 void frmformatin::as(const std::function<void()>& work, std::source_location where) {
     try {
         work();

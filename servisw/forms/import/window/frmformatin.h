@@ -39,8 +39,6 @@ protected:
     void createMembers() override;
     bool Init() override;
     bool QueryUnload() override;
-    /// An error of the import names the form's procedure in which it arose, not the inner code.
-    void handleError(const Error& error) override;
 
 private:
     enum Tab { kSourceTab = 1, kSettingsTab, kDataTab };
