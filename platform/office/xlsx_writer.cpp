@@ -111,9 +111,11 @@ private:
     }
 
     void check(lxw_error result) const {
-        if (result != LXW_NO_ERROR)
-            throw Error(kWriteFailed,
-                        QString("Sešit %1 nelze zapsat (%2).").arg(target_, lxw_strerror(result)), target_);
+        if (result == LXW_NO_ERROR)
+            return;
+        // The library's own words are English; they are for whoever looks into the fault.
+        qWarning("%s: %s", qPrintable(target_), lxw_strerror(result));
+        throw Error(kWriteFailed, QString("Sešit %1 nelze zapsat.").arg(target_), target_);
     }
 
     QString target_;

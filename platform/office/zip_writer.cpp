@@ -99,11 +99,12 @@ void ZipWriter::save(const QString& path, const Progress& progress) const {
             zip_open(QFile::encodeName(temporary).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
             zip_discard);
         const auto require = [&](bool done) {
-            if (!done)
-                throw Error(kWriteFailed,
-                            QString("Archiv %1 nelze zapsat%2.")
-                                .arg(path, archive ? QString(" (%1)").arg(zip_strerror(archive.get())) : ""),
-                            path);
+            if (done)
+                return;
+            // The library's own words are English; they are for whoever looks into the fault.
+            if (archive)
+                qWarning("%s: %s", qPrintable(path), zip_strerror(archive.get()));
+            throw Error(kWriteFailed, QString("Archiv %1 nelze zapsat.").arg(path), path);
         };
         require(archive != nullptr);
         relay.listenTo(archive.get());

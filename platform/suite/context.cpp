@@ -62,6 +62,14 @@ QString Context::shownText(const Error& error) const {
     return text;
 }
 
+QString Context::shownPlace(const Error& error, const QString& source) {
+    const QString procedure = error.procedure();
+    const qsizetype scope = procedure.lastIndexOf("::");
+    if (source.isEmpty() || scope < 0 || procedure.left(scope).compare(source, Qt::CaseInsensitive) != 0)
+        return source;
+    return source + u'.' + procedure.mid(scope + 2);
+}
+
 void Context::report(const Error& error, const QString& source) const {
     if (goEr)
         goEr->Handle(error, source, session.id());

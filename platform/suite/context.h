@@ -44,6 +44,10 @@ struct Context {
 
     /// The error's text as a user reads it: a file under the data root is named from there.
     QString shownText(const Error& error) const;
+    /// Where an error arose, as a user reads it: `source`, the form or program that reports it, and the
+    /// procedure when that is one of the form's own ("frmformatin.lr_sk0"). A function of the inner code is
+    /// never named; the error log keeps it.
+    static QString shownPlace(const Error& error, const QString& source);
     /// Hands an error to `goEr`; a host without one gets a message box.
     void report(const Error& error, const QString& source = {}) const;
     /// The same without any dialog.

@@ -89,7 +89,7 @@ void cfiledbf::treatCurrent(void (*step)(const Context&, const QString&), const 
         step(context(), path);
     } catch (const Error& error) {
         outcome.icon = Icon::Stop;
-        outcome.text = error.text();
+        outcome.text = context().shownText(error);
         if (error.number() == kAccessDenied)
             outcome.text += "\n\nPři údržbě nesmí mít tabulku nikdo otevřenou.";
     }

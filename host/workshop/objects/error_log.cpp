@@ -14,9 +14,10 @@ void ErrorLog::Handle(const Error& error, const QString& source, int dataSession
     const QString place = source.isEmpty() ? error.procedure() : source + ", " + error.procedure();
     const QString details =
         QString("Chyba %1 (%2, řádek %3)").arg(error.number()).arg(place).arg(error.line());
+    const QString shownPlace = Context::shownPlace(error, source);
     QString text = context_.shownText(error) + "\n\n" +
-                   (source.isEmpty() ? QString("Chyba %1").arg(error.number())
-                                     : QString("Chyba %1 (%2)").arg(error.number()).arg(source));
+                   (shownPlace.isEmpty() ? QString("Chyba %1").arg(error.number())
+                                         : QString("Chyba %1 (%2)").arg(error.number()).arg(shownPlace));
     try {
         appendLogLine(context_, path_,
                       QString("%1, relace %2: %3").arg(details).arg(dataSession).arg(error.text()));

@@ -76,7 +76,16 @@ bool sjedform::recsave(bool llAll, QWidget*) {
 }
 
 void sjedform::recrevert(bool llAll) {
-    currentTable().revert(llAll ? Rows::All : Rows::Current);
+    Cursor& table = currentTable();
+    const RecordNumber current = table.recordNumber();
+    table.revert(llAll ? Rows::All : Rows::Current);
+    // The row that a deletion brings back is current again, as it was before it was deleted.
+    const auto shown = [&] {
+        return !table.atEnd() && !table.isDeleted() && (!table.filter() || table.filter()(table));
+    };
+    if (!(deletedRow_ && table.goTo(deletedRow_) && shown()) && !(table.goTo(current) && shown()))
+        table.last();
+    deletedRow_ = 0;
     enableSaveAndRevert(false);
     followCurrentRow();
 }
@@ -92,6 +101,7 @@ bool sjedform::recdelete() {
     Cursor& table = currentTable();
     if (table.atEnd() || !confirms(text("106451"), text("10656")) || !guarded([&] { table.remove(); }))
         return false;
+    deletedRow_ = table.recordNumber();
     table.next();
     // The deletion waits in the buffer like any other change, so it can be saved or reverted from the bar.
     enableSaveAndRevert(true);

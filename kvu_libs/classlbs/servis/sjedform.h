@@ -38,6 +38,10 @@ protected:
     /// Restores the layout, hides Properties and Edit, removes the unused columns and sorts by the first.
     bool Init() override;
     bool asksBeforeMoving() const override { return false; }
+
+private:
+    /// The row of the latest deletion that waits in the buffer.
+    RecordNumber deletedRow_ = 0;
 };
 
 }  // namespace dms

@@ -53,7 +53,9 @@ QByteArray toPdf(const Document& document, const PdfOptions& options) {
                                                     {"/Subject", options.subject.toStdString()}},
                                                    protectionOf(options)));
     } catch (const std::exception& failure) {
-        throw Error(kWriteFailed, QString("Dokument PDF nelze dokončit (%1).").arg(failure.what()));
+        // The library's own words are English; they are for whoever looks into the fault.
+        qWarning("%s", failure.what());
+        throw Error(kWriteFailed, "Dokument PDF nelze dokončit.");
     }
 }
 

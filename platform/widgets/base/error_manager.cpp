@@ -6,8 +6,8 @@ namespace dms {
 
 void errormanager::Handle(const Error& error, const QString& source, int dataSession) {
     QString text = QString("%1\n\nE: %2\nP: %3\nL: %4")
-                       .arg(error.text(), QString::number(error.number()),
-                            (source + ' ' + error.procedure()).trimmed(), QString::number(error.line()));
+                       .arg(context_.shownText(error), QString::number(error.number()),
+                            Context::shownPlace(error, source), QString::number(error.line()));
     try {
         log(error, source, dataSession);
         if (lPreskocDialog)

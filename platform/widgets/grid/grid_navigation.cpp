@@ -1,11 +1,12 @@
 // The grid's current cell: how it follows the cursor, and how the user moves it.
 
-#include <QGuiApplication>
+#include <optional>
+
 #include <QKeyEvent>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
+#include "platform/widgets/busy_cursor.h"
 #include "platform/widgets/grid/cell_editor.h"
 #include "platform/widgets/grid/grid.h"
 #include "platform/widgets/grid/grid_header.h"
@@ -50,13 +51,9 @@ void Grid::updateList(bool unseenToo) {
         return;
     const QScopedValueRollback own(marking_, true);
     const Cursor* cursor = source();
-    const bool long_ = cursor && cursor->recordCount() >= kRowsOfALongRead;
-    if (long_)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([long_] {
-        if (long_)
-            QGuiApplication::restoreOverrideCursor();
-    });
+    std::optional<BusyCursor> busy;
+    if (cursor && cursor->recordCount() >= kRowsOfALongRead)
+        busy.emplace();
     rows_->readList(cursor);
 }
 

@@ -9,6 +9,18 @@ namespace {
 
 using testing::HasSubstr;
 
+// Errors as the program's inner code and a form's own procedure raise them.
+namespace raised {
+struct DiskFile {
+    static Error read(const QString& path) {
+        return Error(kReadFailed, "Tabulku " + path + " nelze přečíst.");
+    }
+};
+struct frmformatin {
+    static Error lr_sk0() { return Error(kNameNotFound, "Řádek 3 nelze načíst."); }
+};
+}  // namespace raised
+
 class StandInHost : public testing::Test, public TestWorkshop {
 protected:
     Cursor& openExclusively(const QString& path) {
@@ -157,14 +169,33 @@ TEST_F(StandInHost, LogsEveryErrorAndShowsThoseThatAreNotSilenced) {
     EXPECT_EQ(context().goApp->ierror, kRecordLocked);
 
     const QString table = context().dataPath("sklady/sucty.dbf");
-    context().report(Error(kReadFailed, "Tabulku " + table + " nelze přečíst."), "frmucty");
+    context().report(raised::DiskFile::read(table), "frmucty");
     const QList<QByteArray> lines = files().readAll(host().folders().errorLog()).trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_THAT(lines[0].toStdString(), HasSubstr("PORADCE\tChyba 109"));
-    EXPECT_THAT(lines[1].toStdString(), HasSubstr("frmucty"));
-    // The user reads the form and the table, not where in the program it arose nor the whole path.
-    EXPECT_THAT(desktop.takeTexts(),
-                testing::ElementsAre("Tabulku sklady/sucty.dbf nelze přečíst.\n\nChyba 1104 (frmucty)"));
+    EXPECT_THAT(lines[1].toStdString(), HasSubstr("frmucty, DiskFile::read"));
+    desktop.takeTexts();
+
+    // The user reads the form and its procedure, and the table from the data root, never the program's inner
+    // functions nor the whole path.
+    const struct {
+        Error error;
+        const char* source;
+        const char* shown;
+    } cases[] = {
+        {raised::DiskFile::read(table), "frmucty",
+         "Tabulku sklady/sucty.dbf nelze přečíst.\n\nChyba 1104 (frmucty)"},
+        {raised::DiskFile::read(context().dataPath("sklady\\sucty.dbf")), "",
+         "Tabulku sklady\\sucty.dbf nelze přečíst.\n\nChyba 1104"},
+        {raised::frmformatin::lr_sk0(), "frmformatin",
+         "Řádek 3 nelze načíst.\n\nChyba 12 (frmformatin.lr_sk0)"},
+        {raised::frmformatin::lr_sk0(), "frmseznam", "Řádek 3 nelze načíst.\n\nChyba 12 (frmseznam)"},
+        {raised::frmformatin::lr_sk0(), "", "Řádek 3 nelze načíst.\n\nChyba 12"},
+    };
+    for (const auto& [error, source, shown] : cases) {
+        context().report(error, source);
+        EXPECT_THAT(desktop.takeTexts(), testing::ElementsAre(shown));
+    }
 
     faults().failAt(1);
     context().report(Error(kReadFailed, "Plný disk"));

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QScrollBar>
 #include <set>
 
@@ -233,6 +234,25 @@ TEST_F(Grids, ReadOnlyTheRowsOnScreen) {
     EXPECT_EQ(parts.recordNumber(), 5003);
     EXPECT_TRUE(read.contains(5003));
     EXPECT_LT(read.size(), 50u);
+}
+
+TEST_F(Grids, ShowTheBusyCursorWhileALongListIsRead) {
+    const auto cursorsWhileReading = [&] {
+        std::vector<Qt::CursorShape> seen;
+        const auto watch = QObject::connect(grid->model(), &QAbstractItemModel::rowsAboutToBeInserted, [&] {
+            const QCursor* cursor = QApplication::overrideCursor();
+            seen.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+        });
+        form->refresh();
+        QObject::disconnect(watch);
+        EXPECT_FALSE(QApplication::overrideCursor());
+        return seen;
+    };
+    parts.insert({{"code", "X"}});
+    EXPECT_THAT(cursorsWhileReading(), ElementsAre(Qt::ArrowCursor)) << "a short list is read at once";
+    for (int row = 0; row < 100'000; ++row)
+        parts.insert({{"code", "X"}});
+    EXPECT_THAT(cursorsWhileReading(), ElementsAre(Qt::WaitCursor));
 }
 
 TEST_F(Grids, SurviveAHookThatReleasesTheFormAndClosesTheCursor) {

@@ -95,7 +95,7 @@ void find_export::export_xls() {
     try {
         writeFile();
     } catch (const Error& error) {
-        desktop.show({"Export se nezdařil.\n" + error.text(), windowTitle(), Icon::Stop});
+        desktop.show({"Export se nezdařil.\n" + context().shownText(error), windowTitle(), Icon::Stop});
         txtFile->setFocus();
         return;
     }

@@ -99,11 +99,6 @@ bool frmformatin::QueryUnload() {
     return !cntPrubeh->isRunning();
 }
 
-void frmformatin::handleError(const Error& error) {
-    // A procedure of the form names the form already.
-    context().report(error, error.procedure().startsWith("frmformatin::") ? QString() : objectName());
-}
-
 void frmformatin::as(const std::function<void()>& work, std::source_location where) {
     try {
         work();
@@ -199,28 +194,26 @@ void frmformatin::askAndLoad() {
         announceEnd(loads ? loadNotes(false) : QStringList());
 }
 
-bool frmformatin::lr_sk0(bool test) {
+bool frmformatin::loadSource(bool test, std::source_location where) {
     bool whole = false;
-    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
+    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); }, where);
     return whole;
+}
+
+bool frmformatin::lr_sk0(bool test) {
+    return loadSource(test);
 }
 
 bool frmformatin::lr_zk0(bool test) {
-    bool whole = false;
-    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
-    return whole;
+    return loadSource(test);
 }
 
 bool frmformatin::lr_vz0(bool test) {
-    bool whole = false;
-    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
-    return whole;
+    return loadSource(test);
 }
 
 bool frmformatin::lr_ce0(bool test) {
-    bool whole = false;
-    as([&] { whole = showLoad(test, [&] { return desk_->loadTable(test, *cntPrubeh); }); });
-    return whole;
+    return loadSource(test);
 }
 
 void frmformatin::loadrow(bool test) {
@@ -299,47 +292,41 @@ bool frmformatin::sk0() {
         source_->cmbSkl->setFocus();
         return false;
     }
-    bool done = false;
-    as([&] {
-        done = runTransfer([&] {
-            transferStockCards({context(), desk_->rows(), *cntPrubeh}, warehouse.number().toInt(),
-                               source_->targetRows());
-        });
+    return runTransfer([&] {
+        transferStockCards({context(), desk_->rows(), *cntPrubeh}, warehouse.number().toInt(),
+                           source_->targetRows());
     });
-    return done;
 }
 
 bool frmformatin::zk0() {
     if (askTransfer(text("KVU10104")) != Answer::Yes)
         return false;
-    bool done = false;
-    as([&] { done = runTransfer([&] { transferCustomers({context(), desk_->rows(), *cntPrubeh}); }); });
-    return done;
+    return runTransfer([&] { transferCustomers({context(), desk_->rows(), *cntPrubeh}); });
 }
 
 bool frmformatin::vz0() {
     if (askTransfer(text("KVU10105")) != Answer::Yes)
         return false;
-    bool done = false;
-    as([&] { done = runTransfer([&] { transferVehicles({context(), desk_->rows(), *cntPrubeh}); }); });
-    return done;
+    return runTransfer([&] { transferVehicles({context(), desk_->rows(), *cntPrubeh}); });
 }
 
 bool frmformatin::ce0() {
     if (askTransfer(text("KVU10106")) != Answer::Yes)
         return false;
     const QString name = source_->targetPriceList();
-    bool done = false;
-    as([&] {
-        done = runTransfer([&] {
-            transferPriceList({context(), desk_->rows(), *cntPrubeh}, name, source_->targetRows());
-        });
+    return runTransfer([&] {
+        transferPriceList({context(), desk_->rows(), *cntPrubeh}, name, source_->targetRows());
     });
-    return done;
 }
 
-bool frmformatin::runTransfer(const std::function<void()>& work) {
-    if (cntPrubeh->during("Přerušit převod? Cílové tabulky zůstanou, jak byly před ním.", work))
+bool frmformatin::runTransfer(const std::function<void()>& work, std::source_location where) {
+    bool done = false;
+    as(
+        [&] {
+            done = cntPrubeh->during("Přerušit převod? Cílové tabulky zůstanou, jak byly před ním.", work);
+        },
+        where);
+    if (done)
         return true;
     context().desktop.show(
         {"Převod byl přerušen; žádná data nebyla změněna.", text("KVU75"), Icon::Information});

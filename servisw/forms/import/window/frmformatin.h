@@ -39,8 +39,6 @@ protected:
     void createMembers() override;
     bool Init() override;
     bool QueryUnload() override;
-    /// An error of the import names the form's procedure in which it arose, not the inner code.
-    void handleError(const Error& error) override;
 
 private:
     enum Tab { kSourceTab = 1, kSettingsTab, kDataTab };
@@ -59,10 +57,14 @@ private:
     void askAndLoad();
     /// Runs a load under the progress panel and shows its rows, also those of one that throws or is stopped.
     bool showLoad(bool test, const std::function<std::optional<LoadCount>()>& load);
+    /// Loads the kind's source table, as the loader that calls it.
+    bool loadSource(bool test, std::source_location where = std::source_location::current());
     /// Gives what `work` throws the place of the caller, a procedure of the form.
     void as(const std::function<void()>& work, std::source_location where = std::source_location::current());
-    /// Under the progress panel; false when the user stopped it, which a message then confirms.
-    bool runTransfer(const std::function<void()>& work);
+    /// Under the progress panel, as the transfer that calls it; false when the user stopped it, which a
+    /// message then confirms.
+    bool runTransfer(const std::function<void()>& work,
+                     std::source_location where = std::source_location::current());
 
     /// False when nothing was transferred.
     bool transfer();

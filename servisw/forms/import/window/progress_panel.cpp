@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 
+#include "platform/widgets/busy_cursor.h"
+
 namespace dms {
 namespace {
 
@@ -39,11 +41,10 @@ bool ImportProgressPanel::during(const QString& question, const std::function<vo
     question_ = question;
     running_ = true;
     stopAsked_ = stopped_ = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyCursor busy;
     qApp->installEventFilter(this);
     const auto ended = qScopeGuard([this] {
         qApp->removeEventFilter(this);
-        QApplication::restoreOverrideCursor();
         running_ = false;
         hide();
     });

@@ -125,7 +125,9 @@ TEST_F(Panels, ErrorManagerLogsPastARollbackAndNeverLosesAnError) {
     }
     manager.lPreskocDialog = true;
     manager.Handle(Error(kReadOnly, "potichu"), {}, 1);
-    EXPECT_THAT(desktop.takeTexts(), testing::SizeIs(1));
+    const QStringList shown = desktop.takeTexts();
+    ASSERT_THAT(shown, testing::SizeIs(1));
+    EXPECT_TRUE(shown[0].startsWith("zamčeno\n\nE: 109\nP: frmmj\nL: ")) << "no function of the program";
 
     session().open(context().userFolder() + "err_serw.dbf", {.exclusive = true});
     EXPECT_EQ(rows("err_serw").size(), 2u);

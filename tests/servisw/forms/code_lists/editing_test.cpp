@@ -101,6 +101,19 @@ TEST_F(CodeListEditing, ADeletionIsSettledFromTheBarOrAtClosingWhicheverWarehous
     }
 }
 
+TEST_F(CodeListEditing, ARevertedDeletionMakesItsRowCurrentAgain) {
+    for (const int row : {1, 3, 4}) {
+        SCOPED_TRACE(row);
+        const auto form = open<frmsklad_rs>();
+        clickCell(*form->Cjgrid, row, 1);
+        clickAndAnswer(*form, "ccmdDelete", Answer::Yes);
+        click(*form, "ccmdRevert");
+        EXPECT_EQ(currentRow(*form->Cjgrid), row);
+        EXPECT_EQ(usableControls(*form), browsing) << "Edit and Delete act on it";
+        click(*form, "Ccmdstorno");
+    }
+}
+
 TEST_F(CodeListEditing, ARowThatAnotherUserHoldsOrHasDeletedDoesNotOpen) {
     const auto form = open<frmsklad_rs>();
     form->session().settings().lockWait = {};

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTimer>
 
 #include "platform/suite/interrupted_work.h"
@@ -70,6 +71,18 @@ protected:
     int customers() {
         DataSession reader(session().engine());
         return reader.open(context().dataPath("zakaznik\\zakaz_ev")).recordCount();
+    }
+    /// Types `script` into the editor of the settings tab and runs it.
+    void runScript(const QString& script) {
+        showTab(2);
+        {
+            const WhenShown editor("frmSkript", [&](Form& window) {
+                enterText(window, "edtSkript", script);
+                click(window, "cmdStorno");
+            });
+            click(*form, "cmdEdit");
+        }
+        click(*form, "cmdAction");
     }
     /// Does `action` during the next run of the form, as soon as the run looks after its window.
     void duringRun(std::function<void()> action) {
@@ -156,9 +169,16 @@ TEST_F(ImportForm, EscapeOrCloseDuringARunAsksAndStopsItLeavingTheTargetsAsTheyW
     useLargeCustomerSource();
     const int before = customers();
     desktop.answers = {Answer::Yes, Answer::No};
-    duringRun([] { pressKey(Qt::Key_Escape); });
+    std::optional<Qt::CursorShape> cursorDuringRun;
+    duringRun([&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        cursorDuringRun = cursor ? cursor->shape() : Qt::ArrowCursor;
+        pressKey(Qt::Key_Escape);
+    });
     click(*form, "cmdLoad");
     EXPECT_TRUE(closingBox()) << "No goes on with the load";
+    EXPECT_EQ(cursorDuringRun, Qt::WaitCursor);
+    EXPECT_FALSE(QApplication::overrideCursor()) << "the busy cursor goes with the run";
     EXPECT_THAT(shown, Contains(Mentions("Přerušit načítání?")));
     EXPECT_TRUE(form->isVisible()) << "the key is not acted on later";
     EXPECT_EQ(rowCount(loadedRows()), 148);
@@ -206,15 +226,7 @@ TEST_F(ImportForm, AChangedFileOrAFailedLoadDisablesTransfer) {
 }
 
 TEST_F(ImportForm, AnEditedScriptChangesTheSettings) {
-    showTab(2);
-    {
-        const WhenShown editor("frmSkript", [](Form& window) {
-            enterText(window, "edtSkript", "return {zdr_sks: 6, zdr_vz: 0, jine: 1}");
-            click(window, "cmdStorno");
-        });
-        click(*form, "cmdEdit");
-    }
-    click(*form, "cmdAction");
+    runScript("return {zdr_sks: 6, zdr_vz: 0, jine: 1}");
     EXPECT_FALSE(enabled("txtZdr_vzf") || enabled("cmdViewVz"));
     click(*form, "chkZdr_vz");
     EXPECT_TRUE(enabled("txtZdr_vzf") && enabled("cmdViewVz"));
@@ -227,15 +239,7 @@ TEST_F(ImportForm, AnEditedScriptChangesTheSettings) {
 }
 
 TEST_F(ImportForm, AScriptThatTakesMemoryWithoutEndIsStoppedInTheFormsName) {
-    showTab(2);
-    {
-        const WhenShown editor("frmSkript", [](Form& window) {
-            enterText(window, "edtSkript", "var s = 'x'; while (true) s = s + s;");
-            click(window, "cmdStorno");
-        });
-        click(*form, "cmdEdit");
-    }
-    click(*form, "cmdAction");
+    runScript("var s = 'x'; while (true) s = s + s;");
     const std::vector<Error> errors = takeErrors();
     ASSERT_THAT(errors, SizeIs(1));
     EXPECT_EQ(errors[0].procedure(), "frmformatin::cmdAction");
