@@ -11,8 +11,10 @@ namespace dms::tables {
 
 /// How much memory the index files of this process may use.
 struct IndexMemory {
-    /// For the keys of the tags that one index builds at once; beyond it they are sorted on the disk.
-    size_t sorting = 64 << 20;
+    /// For the keys of the tags that one index builds at once; beyond it they are sorted on the disk. Runs
+    /// of this size merge about as fast as fewer, larger ones, and a bulk write of a million rows (an import
+    /// of a price list) then holds about as much memory as one of a hundred thousand.
+    size_t sorting = 8 << 20;
     /// For the leaves of one index file that are kept unpacked, at most; a small index gets less. Its
     /// branches stay besides.
     size_t leafCache = 96 << 20;
