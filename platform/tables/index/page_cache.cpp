@@ -11,6 +11,10 @@ constexpr size_t kSmallestLeafLimit = 4 << 20;
 constexpr size_t kWritingLimit = 96 << 20;
 constexpr qint64 kLargestFile = 0x7FFF0000;
 constexpr int kReadAheadPages = 16;
+/// What the leaves that a walk has read may take: a walk over a whole tag (a list that gathers its record
+/// numbers, a scan in order) passes each leaf once, and keeping them would only push out those that searches
+/// use.
+constexpr size_t kWalkedLeaves = 4 << 20;
 constexpr size_t kMostHotBranches = 1 << 14;
 /// Unpacked, a leaf takes about this many times the bytes of its page.
 constexpr qint64 kUnpackedGrowth = 3;
@@ -61,12 +65,17 @@ Node& PageCache::node(quint32 offset, KeyShape shape, ReadAhead ahead) {
             throw damage("stránka má neplatný obsah");
         const size_t weight = weightOf(*read);
         weight_ += weight;
+        const bool walked = read->isLeaf() && ahead != ReadAhead::None;
         if (read->isLeaf()) {
             leafWeight_ += weight;
+            scanWeight_ += walked ? weight : 0;
             leafRound_.push_back(offset);
         }
-        cached = nodes_.emplace(offset, Cached{std::move(*read)}).first;
-    } else {
+        cached = nodes_.emplace(offset, Cached{.node = std::move(*read), .scanned = walked}).first;
+    } else if (ahead == ReadAhead::None && std::exchange(cached->second.scanned, false)) {
+        scanWeight_ -= std::min(weightOf(cached->second.node), scanWeight_);  // a search wants it after all
+        cached->second.used = true;
+    } else if (!cached->second.scanned) {
         cached->second.used = true;
     }
     if (cached->second.node.shape() != shape)
@@ -175,16 +184,17 @@ bool PageCache::flush() {
 
 void PageCache::trim() {
     const bool writing = !changed_.empty();
-    if (writing ? weight_ < kWritingLimit : leafWeight_ < leafLimit_)
+    if (writing ? weight_ < kWritingLimit : leafWeight_ < leafLimit_ && scanWeight_ < kWalkedLeaves)
         return;
     writeChanged();
     if (writing) {
         // Pages grow as they take keys: weigh them anew.
-        weight_ = leafWeight_ = 0;
+        weight_ = leafWeight_ = scanWeight_ = 0;
         for (const auto& [offset, cached] : nodes_) {
             const size_t weight = weightOf(cached.node);
             weight_ += weight;
             leafWeight_ += cached.node.isLeaf() ? weight : 0;
+            scanWeight_ += cached.node.isLeaf() && cached.scanned ? weight : 0;
         }
         if (weight_ - leafWeight_ > kWritingLimit) {
             // Long keys make many branches; they go rather than fill the memory.
@@ -193,8 +203,11 @@ void PageCache::trim() {
             weight_ = leafWeight_;
         }
     }
-    // Each round lets an eighth of the leaves go, so that it comes seldom and costs little.
-    const size_t target = std::min(leafLimit_, leafWeight_) / 8 * 7;
+    // Each round lets an eighth of the leaves go, so that it comes seldom and costs little; past the walked
+    // leaves' share, at least half of those. Walked leaves are never marked used, so they go first.
+    size_t target = std::min(leafLimit_, leafWeight_) / 8 * 7;
+    if (scanWeight_ >= kWalkedLeaves)
+        target = std::min(target, leafWeight_ - std::min(leafWeight_, scanWeight_ - kWalkedLeaves / 2));
     while (leafWeight_ > target && !leafRound_.empty()) {
         const quint32 offset = leafRound_.front();
         leafRound_.pop_front();
@@ -206,6 +219,8 @@ void PageCache::trim() {
             continue;
         }
         const size_t weight = std::min(weightOf(cached->second.node), leafWeight_);
+        if (cached->second.scanned)
+            scanWeight_ -= std::min(weight, scanWeight_);
         leafWeight_ -= weight;
         weight_ -= std::min(weight, weight_);
         nodes_.erase(cached);
@@ -218,7 +233,7 @@ void PageCache::handOver() {
     forgetBranches();
     leafRound_.clear();
     readAhead_.clear();
-    weight_ = leafWeight_ = 0;
+    weight_ = leafWeight_ = scanWeight_ = 0;
     end_ = 0;
     fileChanged_ = true;
     leafLimit_ = leafLimitOf(file_);
@@ -229,7 +244,7 @@ void PageCache::forget() {
     forgetBranches();
     leafRound_.clear();
     readAhead_.clear();
-    leafWeight_ = 0;
+    leafWeight_ = scanWeight_ = 0;
     leafLimit_ = leafLimitOf(file_);
     roots_.clear();
     changed_.clear();

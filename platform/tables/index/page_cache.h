@@ -64,7 +64,8 @@ private:
     struct Cached {
         Node node;
         bool changed = false;
-        bool used = false;  ///< since trim() last came by
+        bool used = false;     ///< since trim() last came by
+        bool scanned = false;  ///< read by a walk along the leaves, and asked for by no search since
     };
 
     void writeChanged();
@@ -86,6 +87,8 @@ private:
     /// Pages read with a neighbour and not yet asked for, as they are in the file.
     std::unordered_map<quint32, Page> readAhead_;
     size_t leafWeight_ = 0;
+    /// Of those, the leaves that only a walk has read.
+    size_t scanWeight_ = 0;
     std::unordered_map<quint32, quint32> roots_;
     std::vector<quint32> changed_;
     bool fileChanged_ = false;
