@@ -98,12 +98,16 @@ public:
     virtual Decimal ats_dph(int vatType) const = 0;
     /// The user's right to `item` in the rights record that the three ids pick.
     virtual Right upp_pos(int id1, int id2, int id3, int item) const = 0;
-    /// Whether the user may enter the warehouse at all.
-    bool mayEnterWarehouse(int sklad_id) const {
+    /// The user's right to the warehouse itself.
+    Right warehouseRight(int sklad_id) const {
         constexpr int kWarehouseRights = 2;
         constexpr int kAccessItem = 1;
-        return upp_pos(kWarehouseRights, sklad_id, 0, kAccessItem) != Right::None;
+        return upp_pos(kWarehouseRights, sklad_id, 0, kAccessItem);
     }
+    /// Whether the user may enter the warehouse at all.
+    bool mayEnterWarehouse(int sklad_id) const { return warehouseRight(sklad_id) != Right::None; }
+    /// Whether the user may change the warehouse's data.
+    bool mayChangeWarehouse(int sklad_id) const { return warehouseRight(sklad_id) == Right::Edit; }
     /// Whether the user has an export right: 220 the export itself, 221 to 228 the file kinds.
     std::function<bool(int item)> upp_posQV;
     /// 1 while the user has the system user's rights for a time.

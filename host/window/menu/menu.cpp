@@ -54,11 +54,8 @@ const MenuEntry* findMenuEntry(const QString& name) {
 }
 
 bool mayChangeWarehouse(Workshop& host) {
-    constexpr int kWarehouseRights = 2;
-    constexpr int kAccessItem = 1;
     const Context& context = host.context();
-    return context.configuration().upp_pos(kWarehouseRights, context.warehouse().sklad_id, 0, kAccessItem) ==
-           Right::Edit;
+    return context.configuration().mayChangeWarehouse(context.warehouse().sklad_id);
 }
 
 bool mayExport(Workshop& host) {
