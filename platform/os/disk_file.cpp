@@ -149,6 +149,8 @@ std::unique_ptr<File> openDiskFile(const QString& nativePath, FileMode mode) {
         auto file = std::make_unique<DiskFile>(nativePath, mode);
         if (!file->isRegular())
             throw Error(kAccessDenied, QString("%1 není soubor.").arg(nativePath), nativePath);
+        if (mode.peek)
+            return file;
         if (!file->claim(mode.exclusive))
             break;
         // Its last owner may have replaced the file between our opening and our claim.

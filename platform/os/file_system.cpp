@@ -10,6 +10,10 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <latch>
+#include <mutex>
 #include <thread>
 
 #include "platform/os/disk_file.h"
@@ -23,6 +27,70 @@ namespace {
 constexpr FileMode kNewFile{.write = true, .creation = FileMode::Creation::Always};
 constexpr qsizetype kCopyChunk = 1 << 20;
 constexpr int kAppendWaitMilliseconds = 5000;
+
+/// Threads that wait for syncs to run, kept from one commit to the next: starting a thread costs about a
+/// third of what a sync does.
+class SyncWorkers {
+public:
+    /// A child made by fork() has none of its parent's threads, and so gets workers of its own. The parent's
+    /// are left as they are, since their lock may have been held at the fork.
+    static SyncWorkers& ofThisProcess() {
+        static std::mutex guard;
+        static SyncWorkers* workers = nullptr;
+        static pid_t owner = 0;
+        const std::scoped_lock lock(guard);
+        if (!workers || owner != ::getpid()) {
+            auto* fresh = new SyncWorkers;  // never destroyed: its threads wait until the process ends
+            fresh->inherited_ = workers;
+            workers = fresh;
+            owner = ::getpid();
+        }
+        return *workers;
+    }
+
+    /// Runs `job` on a worker; `done` counts down once it has run.
+    void start(const std::function<void()>& job, std::latch& done) {
+        const std::scoped_lock lock(mutex_);
+        queue_.push_back({&job, &done});
+        if (idle_ < std::ssize(queue_) && threads_ < kMostThreads) {
+            ++threads_;
+            std::thread([this] { serve(); }).detach();
+        } else {
+            wake_.notify_one();
+        }
+    }
+
+private:
+    struct Task {
+        const std::function<void()>* job;
+        std::latch* done;
+    };
+
+    void serve() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            wake_.wait(lock, [this] { return !queue_.empty(); });
+            --idle_;
+            const Task task = queue_.front();
+            queue_.pop_front();
+            lock.unlock();
+            (*task.job)();
+            task.done->count_down();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    /// More would hardly help the disk, and they stay.
+    static constexpr int kMostThreads = 8;
+
+    std::deque<Task> queue_;
+    qsizetype idle_ = 0;
+    int threads_ = 0;
+    SyncWorkers* inherited_ = nullptr;  ///< the parent's, which is not ours to touch
+};
 
 QByteArray native(const QString& path) {
     return QFile::encodeName(path);
@@ -155,19 +223,23 @@ void FileSystem::syncFolder(const QString& path) {
 
 void FileSystem::syncTogether(const std::vector<std::function<void()>>& syncs) {
     std::vector<std::exception_ptr> failures(syncs.size());
-    const auto run = [&](size_t i) {
-        try {
-            syncs[i]();
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    };
-    {
-        std::vector<std::jthread> others;
-        for (size_t i = 1; i < syncs.size(); ++i)
-            others.emplace_back(run, i);
-        if (!syncs.empty())
-            run(0);
+    std::vector<std::function<void()>> jobs;
+    jobs.reserve(syncs.size());
+    for (size_t i = 0; i < syncs.size(); ++i) {
+        jobs.push_back([&, i] {
+            try {
+                syncs[i]();
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        });
+    }
+    if (!jobs.empty()) {
+        std::latch done(std::ssize(jobs) - 1);
+        for (size_t i = 1; i < jobs.size(); ++i)
+            SyncWorkers::ofThisProcess().start(jobs[i], done);
+        jobs.front()();
+        done.wait();
     }
     for (const std::exception_ptr& failure : failures)
         if (failure)

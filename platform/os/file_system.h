@@ -49,6 +49,8 @@ struct FileMode {
     /// Refused (kAccessDenied) while another File has the file open, and refuses all others in turn.
     bool exclusive = false;
     Creation creation = Creation::Never;
+    /// To read only, even a file that somebody holds exclusively: takes no part in the claims of the others.
+    bool peek = false;
 };
 
 /// The one seam to the disk. The virtual operations are the system calls; tests override them to inject

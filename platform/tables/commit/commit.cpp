@@ -36,85 +36,109 @@ public:
     }
 
     void run() {
-        try {
-            prepare();
-            apply();
-            decide();
-            confirm();
-            noteDecision();
-        } catch (...) {
-            for (Table& table : tables_) {
-                table.files->discard();
-                attempt([&] { recoverAlone(*table.files); });
-            }
-            throw;
-        }
-        for (Table& table : tables_)
-            attempt([&] { retire(table); });
+        if (tables_.size() == 1 && tables_.front().rewritten)
+            rewriteOne();
+        else
+            journalled();
     }
 
 private:
     struct Table : CommitShare {
-        qint64 end = 0;  ///< of the table file once it is changed; the journal starts here
-        QByteArray journal;
+        qint64 end = 0;                  ///< of the table file once it is changed; the journal starts here
+        std::optional<Journal> journal;  ///< from the moment that the table is marked
 
         File& disk() const { return files->table().disk(); }
     };
 
-    bool hasMarker() const { return !marker_.isEmpty(); }
-
-    void prepare() {
-        for (Table& table : tables_)
-            writeJournal(table);
-        if (hasMarker())
-            createMarker();
-        if (!durable_)
+    /// The commit takes effect once every table's journal is whole: recovery finishes it from there.
+    void journalled() {
+        try {
+            for (Table& table : tables_)
+                writeJournal(table);
+        } catch (...) {
+            attempt([this] { takeBack(); });  // undecided either way: a journal is missing
+            throw;
+        }
+        try {
+            syncJournals();
+            apply();
+        } catch (...) {
+            // The journals are whole, on the disk or about to be. Taken back, the commit failed; where that
+            // is impossible, it stands, and the next user finishes it.
+            if (attempt([this] { takeBack(); }))
+                throw;
+            noteDecision();
             return;
-        std::vector<std::function<void()>> syncs;
-        for (Table& table : tables_)
-            if (!table.journal.isEmpty())  // a rewritten table without one is on the disk already
-                syncs.push_back([&table] { table.disk().sync(); });
-        if (hasMarker())
-            syncs.push_back([this] { system_.syncFolder(folderOf(marker_)); });
-        system_.syncTogether(syncs);
+        }
+        noteDecision();
+        retire();
+    }
+
+    /// A rewrite of one table takes effect with the change of its mark.
+    void rewriteOne() {
+        Table& only = tables_.front();
+        try {
+            only.files->sync();
+            only.end = only.files->table().size();
+            only.files->setMark(Mark::Committing);
+        } catch (...) {
+            only.files->discard();
+            attempt([&] { recoverAlone(*only.files); });
+            throw;
+        }
+        if (durable_) {
+            try {
+                only.disk().sync();
+            } catch (const Error&) {
+                // A decision that cannot be taken back stands. Reporting it as failed would have it booked
+                // twice.
+                if (attempt([&] { only.files->setMark(Mark::Rewriting); }))
+                    throw;
+            }
+        }
+        noteDecision();
+        attempt([&] { retireRewrite(only); });
     }
 
     void writeJournal(Table& table) {
         Journal journal;
         if (table.rewritten) {
-            table.files->sync();
+            table.files->sync();  // the rewrite is on the disk before the journal that keeps it
             journal.fromBackups = true;
             journal.commitCounter = table.files->stamp().commitCounter();
         } else {
             journal = Journal::ofStaged(*table.files);
             journal.commitCounter = table.files->beginCommit();
         }
+        journal.finishes = true;
         table.end = table.files->table().size();
         journal.writer = table.files->writer;
         journal.written = QDateTime::currentDateTimeUtc();
-        if (hasMarker()) {
+        if (!marker_.isEmpty()) {
             for (const Table& each : tables_)
                 journal.tablePaths
                     << QDir(folderOf(table.files->path())).relativeFilePath(each.files->path());
             journal.marker = QDir(folderOf(table.files->path())).relativeFilePath(marker_);
             journal.position = &table - tables_.data();
             journal.tables = tables_.size();
-        } else if (table.rewritten) {
-            return;
         }
-        table.journal = journal.encode();
-        table.disk().write(table.end, table.journal);
+        const QByteArray bytes = journal.encode();
+        table.journal = std::move(journal);
+        table.disk().write(table.end, bytes);
     }
 
-    void createMarker() { system_.open(marker_, {.write = true, .creation = FileMode::Creation::IfMissing}); }
+    void syncJournals() {
+        if (!durable_)
+            return;
+        std::vector<std::function<void()>> syncs;
+        for (Table& table : tables_)
+            syncs.push_back([&table] { table.disk().sync(); });
+        system_.syncTogether(syncs);
+    }
 
     void apply() {
         std::vector<File*> changed;
         for (Table& table : tables_) {
-            if (table.rewritten && hasMarker()) {
-                table.files->setMark(Mark::Committing);
-                changed.push_back(&table.disk());
-            }
             for (const Part part : kParts) {
                 if (StagedFile* file = table.files->opened(part); file && !file->extents().empty()) {
                     file->apply();
@@ -130,36 +154,33 @@ private:
         system_.syncTogether(syncs);
     }
 
-    /// The one step at which the commit takes effect.
-    void decide() {
-        Table& only = tables_.front();
-        if (hasMarker())
-            system_.remove(marker_);
-        else if (only.rewritten)
-            only.files->setMark(Mark::Committing);
-        else
-            only.disk().resize(only.end);
-    }
-
-    void takeBackDecision() {
-        Table& only = tables_.front();
-        if (hasMarker())
-            createMarker();
-        else if (only.rewritten)
-            only.files->setMark(Mark::Rewriting);
-        else
-            only.disk().write(only.end, only.journal);
-    }
-
-    void confirm() {
-        if (!durable_)
-            return;
-        try {
-            hasMarker() ? system_.syncFolder(folderOf(marker_)) : tables_.front().disk().sync();
-        } catch (const Error&) {
-            // A decision that cannot be taken back stands. Reporting it as failed would have it booked twice.
-            if (attempt([this] { takeBackDecision(); }))
-                throw;
+    /// Puts every table back as it was. Until the first journal is cut off on the disk, the commit may still
+    /// take effect; once it is, the commit is undone whatever happens next.
+    void takeBack() {
+        for (Table& table : tables_)
+            table.files->discard();
+        for (Table& table : tables_)
+            if (table.journal && !table.rewritten)
+                table.journal->undo(*table.files);
+        bool first = true;
+        for (Table& table : tables_) {
+            if (!table.rewritten && !table.journal)
+                continue;  // not reached, and so not marked
+            try {
+                if (table.rewritten) {
+                    restoreBackups(*table.files);
+                    removeBackups(*table.files);
+                } else if (table.journal) {
+                    table.disk().resize(table.journal->parts[kTablePart].size);
+                }
+                table.files->setMark(Mark::None);
+                table.disk().sync();
+            } catch (const Error&) {
+                if (first)
+                    throw;
+                // Left marked: its journal alone no longer decides anything, and its next user tidies it up.
+            }
+            first = false;
         }
     }
 
@@ -170,18 +191,40 @@ private:
                 attempt([&] { table.files->note->decide(); });
     }
 
-    void retire(Table& table) {
-        if (table.rewritten)
-            removeBackups(*table.files);
-        if (hasMarker())
-            table.disk().resize(table.end);
+    /// A rewrite's mark changes first, and on the disk: once the first journal goes, the commit no longer
+    /// shows as having taken effect, and a rewrite still marked as such would be put back from its backups.
+    void retire() {
+        const bool marked = attempt([this] {
+            for (Table& table : tables_) {
+                if (table.rewritten) {
+                    table.files->setMark(Mark::Committing);
+                    if (durable_)
+                        table.disk().sync();
+                }
+            }
+        });
+        if (!marked)
+            return;  // every journal still says that the commit took effect
+        for (Table& table : tables_) {
+            attempt([&] {
+                if (table.rewritten)
+                    removeBackups(*table.files);
+                table.disk().resize(table.end);
+                table.files->setMark(Mark::None);
+            });
+        }
+    }
+
+    void retireRewrite(Table& table) {
+        removeBackups(*table.files);
+        table.disk().resize(table.end);
         table.files->setMark(Mark::None);
     }
 
     bool durable_;
     FileSystem& system_;
     std::vector<Table> tables_;
-    QString marker_;
+    QString marker_;  ///< names a commit over several tables; no such file is made
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QIODevice>
 
 #include "platform/tables/format/bytes.h"
+#include "platform/values/error.h"
 
 namespace dms::tables {
 namespace {
@@ -19,6 +20,30 @@ quint64 checksumOf(QByteArrayView bytes) {
     return hash;
 }
 
+/// Runs of unchanged bytes shorter than this stay in the changed runs around them.
+constexpr qsizetype kShortestGap = 16;
+
+/// Of a run of bytes that the commit overwrites, only those that it changes: a whole row is written for
+/// one field, and the journal of a large table is then small enough to fit in the room of its last block.
+void noteChanges(Journal::Before& before, qint64 offset, const QByteArray& old, QByteArrayView staged) {
+    qsizetype at = 0;
+    const qsizetype size = std::min(old.size(), staged.size());
+    while (at < size) {
+        if (old[at] == staged[at]) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at + 1;
+        for (qsizetype same = 0; end < size && same < kShortestGap; ++end)
+            same = old[end] == staged[end] ? same + 1 : 0;
+        while (old[end - 1] == staged[end - 1])
+            --end;
+        before.bytes.insert(offset + at, old.sliced(at, end - at));
+        before.after.insert(offset + at, staged.sliced(at, end - at).toByteArray());
+        at = end;
+    }
+}
+
 }  // namespace
 
 Journal Journal::ofStaged(const TableFiles& files) {
@@ -29,11 +54,15 @@ Journal Journal::ofStaged(const TableFiles& files) {
             continue;
         Before& before = journal.parts[part];
         before.size = file->disk().size();
-        for (const auto& [offset, bytes] : file->extents())
-            if (offset < before.size)
-                before.bytes.insert(offset, readBytes(file->disk(), offset,
-                                                      std::min<qint64>(bytes.size(), before.size - offset)));
+        for (const auto& [offset, bytes] : file->extents()) {
+            const QByteArrayView staged(bytes.data(), qsizetype(bytes.size()));
+            const qsizetype kept = qsizetype(std::clamp<qint64>(before.size - offset, 0, staged.size()));
+            noteChanges(before, offset, readBytes(file->disk(), offset, kept), staged.first(kept));
+            if (kept < staged.size())
+                before.after.insert(offset + kept, staged.sliced(kept).toByteArray());
+        }
     }
+    journal.finishes = true;
     return journal;
 }
 
@@ -45,6 +74,9 @@ QByteArray Journal::encode() const {
     for (const Before& before : parts)
         out << before.size << before.bytes;
     out << writer.operation << writer.workstation << written.toMSecsSinceEpoch() << tablePaths;
+    out << finishes;
+    for (const Before& before : parts)
+        out << before.after;
 
     char trailer[kTrailerSize];
     putLittle<qint64>(trailer, body.size());
@@ -77,6 +109,11 @@ std::optional<Journal> Journal::read(const TableFiles& files) {
         in >> journal.writer.operation >> journal.writer.workstation >> written >> journal.tablePaths;
         journal.written = QDateTime::fromMSecsSinceEpoch(written, Qt::UTC);
     }
+    if (!in.atEnd()) {
+        in >> journal.finishes;
+        for (Before& before : journal.parts)
+            in >> before.after;
+    }
     if (in.status() != QDataStream::Ok || journal.commitCounter != files.stamp().commitCounter())
         return std::nullopt;
     return journal;
@@ -92,6 +129,24 @@ void Journal::undo(TableFiles& files) const {
         if (part != kTablePart)
             file.resize(before.size);
         for (auto run = before.bytes.begin(); run != before.bytes.end(); ++run)
+            file.write(run.key(), run.value());
+        file.sync();
+    }
+}
+
+void Journal::finish(TableFiles& files) const {
+    for (const Part part : kParts) {
+        const Before& before = parts[part];
+        if (before.size < 0 || before.after.isEmpty())
+            continue;
+        const StagedFile* staged = files.find(part);
+        if (!staged)
+            throw Error(kFileNotFound,
+                        QString("Zápis do tabulky %1 nelze dokončit: chybí její soubor %2.")
+                            .arg(files.path(), partPath(files.path(), part)),
+                        files.path());
+        File& file = staged->disk();
+        for (auto run = before.after.begin(); run != before.after.end(); ++run)
             file.write(run.key(), run.value());
         file.sync();
     }

@@ -33,7 +33,8 @@ void releaseMarker(const TableFiles& files, const Journal& journal, std::unique_
         files.system()->remove(path);
 }
 
-/// Whether the commit was undecided, and so undone.
+/// Of an older writer's journal, decided by the marker's removal: whether the commit was undecided, and so
+/// undone.
 bool undoIfUndecided(TableFiles& files, const Journal& journal) {
     std::unique_ptr<File> marker = openMarker(files, journal);
     if (!marker && !journal.marker.isEmpty())
@@ -49,17 +50,86 @@ bool undoIfUndecided(TableFiles& files, const Journal& journal) {
     return true;
 }
 
+/// Whether the table ends in this commit's journal, one that finishes. Not so for a table that is gone or
+/// has been recovered since, or that carries another commit's journal by now.
+bool hasJournalOf(FileSystem& system, const QString& path, const QString& marker) {
+    std::optional<TableFiles> files;
+    try {
+        // Even one that somebody holds exclusively: his own commit may have been left so.
+        files.emplace(system, path, FileMode{.peek = true});
+    } catch (const Error& error) {
+        if (error.number() == kFileNotFound)
+            return false;
+        // One that is out of reach must not pass for one whose journal is gone.
+        throw Error(
+            error.number(),
+            QString("Nedokončený zápis nelze dokončit ani vrátit, dokud nelze číst tabulku %1.").arg(path),
+            path);
+    }
+    const std::optional<Journal> journal = Journal::read(*files);
+    return journal && journal->finishes &&
+           system.resolve(joinPath(folderOf(path), journal->marker)) == marker;
+}
+
+/// Whether a commit whose journals finish took effect: so it did once all of them were whole. Since they are
+/// cut off one by one afterwards, whoever first finds them all whole makes the marker, on the disk, before
+/// he changes anything; a commit over one table needs none. Gives the marker that this table has to release.
+bool tookEffect(TableFiles& files, const Journal& journal, std::unique_ptr<File>& marker) {
+    if (journal.tables <= 1)
+        return true;
+    if ((marker = openMarker(files, journal)))
+        return true;
+    FileSystem& system = *files.system();
+    const QString path = system.resolve(joinPath(folderOf(files.path()), journal.marker));
+    bool whole = true;
+    for (const QString& relative : journal.tablePaths) {
+        const QString peer = system.resolve(joinPath(folderOf(files.path()), relative));
+        if (peer != files.path() && !hasJournalOf(system, peer, path)) {
+            whole = false;
+            break;
+        }
+    }
+    if (!whole) {
+        // A recovery that found them whole may have cut one off since; then it has made the marker first.
+        marker = openMarker(files, journal);
+        return bool(marker);
+    }
+    marker = system.open(path, {.write = true, .creation = FileMode::Creation::IfMissing});
+    system.syncFolder(folderOf(path));
+    return true;
+}
+
 /// How the table was left: as before the commit, or after it. The table is marked.
 Outcome recoverTable(TableFiles& files, const std::optional<Journal>& journal) {
     File& table = files.table().disk();
     Outcome outcome = Outcome::Unclear;
-    if (journal) {
+    std::unique_ptr<File> marker;
+    bool keep = false;  // a rewrite that took effect, whatever its mark says
+    if (journal && journal->finishes) {
+        if (tookEffect(files, *journal, marker)) {
+            if (!journal->fromBackups)
+                journal->finish(files);
+            // Before the journal goes, or a kill in between would leave the marker for good.
+            if (marker)
+                releaseMarker(files, *journal, std::move(marker));
+            keep = true;
+            outcome = Outcome::Finished;
+        } else {
+            // Nothing of it was applied, or all of it and on the disk: a journal is cut off only then. A
+            // rewrite is marked as committing only once the commit has taken effect.
+            keep = journal->fromBackups && files.stamp().mark() == Mark::Committing;
+            const bool applied = journal->fromBackups ? keep : journal->isApplied(files);
+            outcome = applied ? Outcome::Finished : Outcome::Undone;
+            if (journal->fromBackups && !keep)
+                files.setMark(Mark::Rewriting);
+        }
+    } else if (journal) {
         // A commit that is decided, or whose marker was never made, has applied all or nothing.
         const bool undone =
             undoIfUndecided(files, *journal) || (!journal->fromBackups && !journal->isApplied(files));
         outcome = undone ? Outcome::Undone : Outcome::Finished;
     }
-    if (files.stamp().mark() == Mark::Rewriting) {
+    if (!keep && files.stamp().mark() == Mark::Rewriting) {
         restoreBackups(files);
         outcome = Outcome::Undone;
     }

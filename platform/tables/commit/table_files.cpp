@@ -36,7 +36,8 @@ TableFiles::TableFiles(FileSystem& system, const QString& path, FileMode mode)
     : system_(&system), path_(system.resolve(path)), shared_(!mode.exclusive) {
     std::unique_ptr<File> file;
     try {
-        mode.write = true;
+        mode.write = !mode.peek;
+        writable_ = mode.write;
         file = system.open(path_, mode);
     } catch (const Error& error) {
         if (error.number() != kAccessDenied || mode.creation != FileMode::Creation::Never)

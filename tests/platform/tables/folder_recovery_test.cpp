@@ -73,7 +73,8 @@ protected:
         return found;
     }
 
-    /// Kills a writer of both tables after the commit has changed them, and before it has taken effect.
+    /// Kills a writer of both tables once the commit has taken effect, with the journals of both whole, and
+    /// before it has been applied to both.
     void killWhileApplying() {
         for (int point = 1; point < 100; ++point) {
             reset();
@@ -81,8 +82,9 @@ protected:
                 files.exitAt(point);
                 work(Transaction::Kind::Rows);
             }));
-            if (!files.files(".", "*.commit").isEmpty() &&
-                files.readAll("sub/moves.dbf").size() > originals["sub/moves.dbf"].size() + 200)
+            const QByteArray moves = files.readAll("sub/moves.dbf");
+            if (marked().size() == 2 && moves.size() > originals["sub/moves.dbf"].size() + 200 &&
+                moves.mid(4, 4) == originals["sub/moves.dbf"].mid(4, 4))
                 return;
         }
         FAIL() << "the commit was never caught halfway";
@@ -121,10 +123,11 @@ TEST_F(FolderRecovery, FinishesOrUndoesEveryKilledCommitInAllItsTablesAndTellsOf
             ASSERT_LE(outcome.recovered.size(), 1U);
             for (const RecoveredCommit& commit : outcome.recovered) {
                 if (commit.writer.operation.isEmpty()) {
-                    // Killed before it could say who it was, and so before it had changed anything.
+                    // Killed before it could say who it was, or as it cut off its last journal.
                     EXPECT_EQ(commit.tables.size(), 1);
                     EXPECT_NE(commit.outcome, tables::Outcome::Finished);
-                    EXPECT_EQ(found, before);
+                    if (commit.outcome == tables::Outcome::Undone)
+                        EXPECT_EQ(found, before);
                     continue;
                 }
                 EXPECT_EQ(commit.outcome,
@@ -199,8 +202,9 @@ TEST_F(FolderRecovery, RecoversACommitOnlyWhenNobodyHoldsAnyOfItsTables) {
     EXPECT_THAT(freed.busy, IsEmpty());
     ASSERT_EQ(freed.recovered.size(), 1U);
     EXPECT_EQ(freed.recovered.front().tables.size(), 2);
+    EXPECT_EQ(freed.recovered.front().outcome, tables::Outcome::Finished);
     EXPECT_THAT(marked(), IsEmpty());
-    EXPECT_EQ(content(), before);
+    EXPECT_EQ(content(), after[Transaction::Kind::Rows]);
 }
 
 TEST_F(FolderRecovery, AReaderOfOneTableRecoversTheWholeCommitAndTellsOfItOnce) {
@@ -210,13 +214,13 @@ TEST_F(FolderRecovery, AReaderOfOneTableRecoversTheWholeCommitAndTellsOfItOnce) 
     ASSERT_EQ(marked().size(), 2);
 
     DataSession reader(engine);
-    EXPECT_EQ(codes(reader.open("sub\\moves")), "A B C");
+    EXPECT_EQ(codes(reader.open("sub\\moves")), "A B C D E F G");
     EXPECT_THAT(marked(), IsEmpty());
-    EXPECT_EQ(content(), before);
+    EXPECT_EQ(content(), after[Transaction::Kind::Rows]);
     ASSERT_EQ(told.size(), 1U);
     EXPECT_EQ(told.front().writer.operation, kOperation);
     EXPECT_EQ(told.front().tables.size(), 2);
-    EXPECT_EQ(told.front().outcome, tables::Outcome::Undone);
+    EXPECT_EQ(told.front().outcome, tables::Outcome::Finished);
     EXPECT_TRUE(engine.recoverFolder(folder.path()).recovered.empty());
 }
 

@@ -227,6 +227,15 @@ protected:
         createParts("A");
         mine.close("parts");
         DataSession(engine).createTable("moves", partsDefinition());
+        for (const QString& path : files.files("."))
+            originals[path] = files.readAll(path);
+    }
+
+    void reset() {
+        for (const QString& path : files.files("."))
+            files.remove(path);
+        for (const QString& path : originals.keys())
+            files.writeAll(path, originals[path]);
     }
 
     bool diesAt(int write, const std::function<void()>& work) {
@@ -236,26 +245,38 @@ protected:
                }));
     }
 
-    /// Gives the path of the marker that is left.
-    QString dieHalfwayThroughACommit() {
-        constexpr int kWhileApplying = 12;
-        EXPECT_TRUE(diesAt(kWhileApplying, [&] {
-            Cursor& parts = mine.open("parts");
-            Cursor& moves = mine.open("moves");
-            inTransaction(parts, Transaction::Kind::Rows, [&] { book(parts, moves); });
-        }));
-        const QStringList markers = files.files(".", "*.commit");
-        EXPECT_EQ(markers.size(), 1);
-        return folder / markers.value(0);
+    bool isMarked(const QString& path) { return files.readAll(path).mid(16, 1) != QByteArray(1, 0); }
+
+    /// Kills the writer once the commit has taken effect, its journals whole, before it has changed `moves`.
+    void dieHalfwayThroughACommit() {
+        for (int write = 1; write < 100; ++write) {
+            reset();
+            diesAt(write, [&] {
+                Cursor& parts = mine.open("parts");
+                Cursor& moves = mine.open("moves");
+                inTransaction(parts, Transaction::Kind::Rows, [&] { book(parts, moves); });
+            });
+            const QByteArray moves = files.readAll("moves.dbf");
+            // Each ends in its journal.
+            if (isMarked("parts.dbf") && isMarked("moves.dbf") &&
+                files.readAll("parts.dbf").size() > originals["parts.dbf"].size() + 100 &&
+                moves.size() > originals["moves.dbf"].size() + 200 &&
+                moves.mid(4, 4) == originals["moves.dbf"].mid(4, 4))
+                return;
+        }
+        FAIL() << "the commit was never caught halfway";
     }
 
-    void expectUndone() {
-        EXPECT_EQ(codes(DataSession(engine).open("parts")), "A");
-        EXPECT_EQ(codes(DataSession(engine).open("moves")), "");
+    void expectFinished() {
+        EXPECT_EQ(codes(DataSession(engine).open("parts")), "moved");
+        EXPECT_EQ(DataSession(engine).open("moves").recordCount(), 30);
+        EXPECT_THAT(files.files("."), testing::UnorderedElementsAreArray(originals.keys()));
     }
+
+    QMap<QString, QByteArray> originals;
 };
 
-TEST_F(Recovery, ASecondAttemptBearsWithAMarkerThatGoesMeanwhile) {
+TEST_F(Recovery, ARecoveryKilledAnywhereOrOvertakenFinishesTheCommit) {
     OvertakenFileSystem overtaken(folder.path());
     overtaken.overtake = [&] { DataSession(engine).open("moves"); };
     TableEngine user(overtaken);
@@ -265,18 +286,26 @@ TEST_F(Recovery, ASecondAttemptBearsWithAMarkerThatGoesMeanwhile) {
         dieHalfwayThroughACommit();
         died = diesAt(write, [&] { mine.open("parts"); });
         DataSession(user).open("parts");
-        expectUndone();
+        expectFinished();
     }
 }
 
 TEST_F(Recovery, AMarkerOutOfReachDoesNotPassForOneThatIsGone) {
-    const QString marker = dieHalfwayThroughACommit();
+    // A recovery that found the commit to have taken effect, killed as soon as it has said so.
+    QStringList markers;
+    for (int write = 1; markers.isEmpty() && write < 20; ++write) {
+        dieHalfwayThroughACommit();
+        diesAt(write, [&] { mine.open("parts"); });
+        markers = files.files(".", "*.commit");
+    }
+    ASSERT_EQ(markers.size(), 1);
+    const QString marker = folder / markers.front();
     files.rename(marker, "away");
     ASSERT_TRUE(QFile::link(marker, marker));  // a loop, which fails every look at it
     EXPECT_NE(errorNumberOf([&] { mine.open("moves"); }), 0);
 
     files.rename("away", marker);
-    expectUndone();
+    expectFinished();
 }
 
 }  // namespace

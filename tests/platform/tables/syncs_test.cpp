@@ -61,12 +61,11 @@ void PrintTo(const Case& scenario, std::ostream* out) {
     *out << scenario.name;
 }
 
-// Before anything is overwritten, the journals (and the marker's name in its folder); before the decision,
-// all that was written; then the decision. A rewrite has its files synced before its journal, if it needs
-// one.
+// The journals, which decide the commit, before anything is overwritten; then all that was written, before
+// the journals go. A rewrite of one table has its files synced before the mark that decides it.
 const Case kCases[] = {
-    {"OneTable", false, Transaction::Kind::Rows, 1 + 3 + 1},
-    {"TwoTables", true, Transaction::Kind::Rows, 3 + 5 + 1},
+    {"OneTable", false, Transaction::Kind::Rows, 1 + 3},
+    {"TwoTables", true, Transaction::Kind::Rows, 2 + 5},
     {"Rewrite", false, Transaction::Kind::Bulk, 3 + 1},
 };
 
