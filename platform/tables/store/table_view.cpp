@@ -39,14 +39,17 @@ TableView::TableView(TableStore& store, const PendingRows* transaction, const Pe
     : store_(store), transaction_(unlessEmpty(transaction)), buffer_(unlessEmpty(buffer)) {}
 
 std::optional<RowImage> TableView::row(RecordNumber number) const {
+    // Each layer is looked up once: a transaction over a long card holds hundreds of thousands of rows.
+    const RowChange* ofTransaction = changeIn(transaction_, number);
+    const RowChange* ofBuffer = changeIn(buffer_, number);
     RowImage image;
-    if (number > 0 && number <= store_.rowCount()) {
-        if (!changeIn(transaction_, number))
-            image.bytes = store_.readRows(number, 1);
-    } else if (!changeIn(transaction_, number) && !changeIn(buffer_, number)) {
+    if (ofTransaction)
+        image = ofTransaction->image;
+    else if (number > 0 && number <= store_.rowCount())
+        image.bytes = store_.readRows(number, 1);
+    else if (!ofBuffer)
         return std::nullopt;
-    }
-    overlay(number, image);
+    overlayBuffer(ofBuffer, image);
     return image;
 }
 
@@ -60,12 +63,16 @@ RowImage TableView::indexedRow(RecordNumber number) const {
 void TableView::overlay(RecordNumber number, RowImage& stored) const {
     if (const RowChange* change = changeIn(transaction_, number))
         stored = change->image;
-    if (const RowChange* change = changeIn(buffer_, number)) {
-        if (stored.bytes.isEmpty())
-            stored = change->image;
-        else
-            change->applyTo(stored, store_.layout());
-    }
+    overlayBuffer(changeIn(buffer_, number), stored);
+}
+
+void TableView::overlayBuffer(const RowChange* change, RowImage& stored) const {
+    if (!change)
+        return;
+    if (stored.bytes.isEmpty())
+        stored = change->image;
+    else
+        change->applyTo(stored, store_.layout());
 }
 
 Rank TableView::newRowFrom(Rank rank, bool backwards) const {

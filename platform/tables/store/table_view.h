@@ -30,6 +30,8 @@ public:
     void checkCandidates(const RowWrites& rows, const std::vector<RowKeys>& keys) const;
 
 private:
+    /// Puts a buffered change, if there is one, on top of the row below it.
+    void overlayBuffer(const RowChange* change, RowImage& stored) const;
     void checkCandidate(int tag, const RowWrites& rows, const std::vector<RowKeys>& keys) const;
 
     TableStore& store_;
