@@ -85,10 +85,12 @@ int main(int argc, char** argv) {
                 median(longTimes) / median(shortTimes));
     std::fflush(stdout);
 
-    std::vector<double> ratios;
+    // As above, the median of each: one short rebuild alone varies by half from one round to the next.
+    shortTimes.clear();
+    longTimes.clear();
     for (int round = 0; round < kInterleavedRounds; ++round) {
-        const double shortTime = millisecondsToRebuild(kShortInterleaved, kOtherItems);
-        ratios.push_back(millisecondsToRebuild(kLongInterleaved, kOtherItems) / shortTime);
+        shortTimes.push_back(millisecondsToRebuild(kShortInterleaved, kOtherItems));
+        longTimes.push_back(millisecondsToRebuild(kLongInterleaved, kOtherItems));
     }
-    std::printf("rebuild_interleaved_10x %.2f\n", median(ratios));
+    std::printf("rebuild_interleaved_10x %.2f\n", median(longTimes) / median(shortTimes));
 }
