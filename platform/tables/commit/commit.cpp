@@ -224,7 +224,7 @@ private:
     bool durable_;
     FileSystem& system_;
     std::vector<Table> tables_;
-    QString marker_;  ///< names a commit over several tables; no such file is made
+    QString marker_;  ///< names a commit over several tables; only a recovery makes the file
 };
 
 }  // namespace

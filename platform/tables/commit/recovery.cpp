@@ -10,7 +10,7 @@
 namespace dms::tables {
 namespace {
 
-/// Null when it is gone. One that merely cannot be reached just now must never pass for a decided commit.
+/// Null when it is not there. One that merely cannot be reached just now throws: whether it is there decides.
 std::unique_ptr<File> openMarker(const TableFiles& files, const Journal& journal) {
     if (!journal.marker.endsWith(".commit"))
         return nullptr;
