@@ -1,6 +1,7 @@
 // A failed write, a full disk and a kill, at every write point of every kind of commit.
 #include <QScopeGuard>
 
+#include "platform/tables/commit/journal.h"
 #include "tests/platform/tables/fixture.h"
 
 namespace dms {
@@ -306,6 +307,44 @@ TEST_F(Recovery, AMarkerOutOfReachDoesNotPassForOneThatIsGone) {
 
     files.rename("away", marker);
     expectFinished();
+}
+
+TEST_F(Recovery, ACommitLeftByTheFormerKindOfJournalIsUndoneWhileItsMarkerExists) {
+    // Such a journal could not finish its commit, whose writer made the marker first and removed it to
+    // decide. Killed once `moves` has taken its share and `parts` not yet.
+    const auto withoutMark = [](QByteArray bytes, qint64 size) { return bytes.left(size).remove(16, 5); };
+    for (int write = 1;; ++write) {
+        ASSERT_LT(write, 100) << "the commit was never caught with one table applied";
+        reset();
+        diesAt(write, [&] {
+            Cursor& parts = mine.open("parts");
+            Cursor& moves = mine.open("moves");
+            inTransaction(parts, Transaction::Kind::Rows, [&] { book(parts, moves); });
+        });
+        const qint64 size = originals["parts.dbf"].size();
+        if (isMarked("parts.dbf") && files.readAll("parts.dbf").size() > size + 100 &&
+            files.readAll("moves.dbf").mid(4, 4) != originals["moves.dbf"].mid(4, 4) &&
+            withoutMark(files.readAll("parts.dbf"), size) == withoutMark(originals["parts.dbf"], size))
+            break;
+    }
+    QString marker;
+    for (const char* path : {"moves.dbf", "parts.dbf"}) {
+        tables::TableFiles table(files, path, {});
+        std::optional<tables::Journal> journal = tables::Journal::read(table);
+        ASSERT_TRUE(journal);
+        const qint64 start = table.table().disk().size() - journal->encode().size();
+        journal->finishes = false;
+        for (tables::Journal::Before& part : journal->parts)
+            part.after.clear();
+        table.table().disk().resize(start);
+        table.table().disk().write(start, journal->encode());
+        marker = journal->marker;  // beside the tables
+    }
+    files.writeAll(marker, {});
+
+    EXPECT_EQ(codes(DataSession(engine).open("parts")), "A");
+    EXPECT_EQ(DataSession(engine).open("moves").recordCount(), 0);
+    EXPECT_THAT(files.files("."), testing::UnorderedElementsAreArray(originals.keys()));
 }
 
 }  // namespace
