@@ -97,7 +97,7 @@ private:
             }
         }
         noteDecision();
-        attempt([&] { retireRewrite(only); });
+        attempt([&] { retireTable(only); });
     }
 
     void writeJournal(Table& table) {
@@ -170,7 +170,7 @@ private:
                 if (table.rewritten) {
                     restoreBackups(*table.files);
                     removeBackups(*table.files);
-                } else if (table.journal) {
+                } else {
                     table.disk().resize(table.journal->parts[kTablePart].size);
                 }
                 table.files->setMark(Mark::None);
@@ -205,18 +205,13 @@ private:
         });
         if (!marked)
             return;  // every journal still says that the commit took effect
-        for (Table& table : tables_) {
-            attempt([&] {
-                if (table.rewritten)
-                    removeBackups(*table.files);
-                table.disk().resize(table.end);
-                table.files->setMark(Mark::None);
-            });
-        }
+        for (Table& table : tables_)
+            attempt([&] { retireTable(table); });
     }
 
-    void retireRewrite(Table& table) {
-        removeBackups(*table.files);
+    void retireTable(Table& table) {
+        if (table.rewritten)
+            removeBackups(*table.files);
         table.disk().resize(table.end);
         table.files->setMark(Mark::None);
     }

@@ -50,6 +50,13 @@ bool undoIfUndecided(TableFiles& files, const Journal& journal) {
     return true;
 }
 
+/// Where the journal's marker lies or lay. None for a commit over one table.
+QString markerOf(const TableFiles& files, const Journal& journal) {
+    return journal.marker.isEmpty()
+               ? QString()
+               : files.system()->resolve(joinPath(folderOf(files.path()), journal.marker));
+}
+
 /// Whether the table ends in this commit's journal, one that finishes. Not so for a table that is gone or
 /// has been recovered since, or that carries another commit's journal by now.
 bool hasJournalOf(FileSystem& system, const QString& path, const QString& marker) {
@@ -67,8 +74,7 @@ bool hasJournalOf(FileSystem& system, const QString& path, const QString& marker
             path);
     }
     const std::optional<Journal> journal = Journal::read(*files);
-    return journal && journal->finishes &&
-           system.resolve(joinPath(folderOf(path), journal->marker)) == marker;
+    return journal && journal->finishes && markerOf(*files, *journal) == marker;
 }
 
 /// Whether a commit whose journals finish took effect: so it did once all of them were whole. Since they are
@@ -80,7 +86,7 @@ bool tookEffect(TableFiles& files, const Journal& journal, std::unique_ptr<File>
     if ((marker = openMarker(files, journal)))
         return true;
     FileSystem& system = *files.system();
-    const QString path = system.resolve(joinPath(folderOf(files.path()), journal.marker));
+    const QString path = markerOf(files, journal);
     bool whole = true;
     for (const QString& relative : journal.tablePaths) {
         const QString peer = system.resolve(joinPath(folderOf(files.path()), relative));
@@ -120,8 +126,6 @@ Outcome recoverTable(TableFiles& files, const std::optional<Journal>& journal) {
             keep = journal->fromBackups && files.stamp().mark() == Mark::Committing;
             const bool applied = journal->fromBackups ? keep : journal->isApplied(files);
             outcome = applied ? Outcome::Finished : Outcome::Undone;
-            if (journal->fromBackups && !keep)
-                files.setMark(Mark::Rewriting);
         }
     } else if (journal) {
         // A commit that is decided, or whose marker was never made, has applied all or nothing.
@@ -163,13 +167,6 @@ struct Peer {
 };
 
 enum class Free { Now, Busy, Elsewhere };
-
-/// Where the journal's marker lies or lay. None for a commit over one table.
-QString markerOf(const TableFiles& files, const Journal& journal) {
-    return journal.marker.isEmpty()
-               ? QString()
-               : files.system()->resolve(joinPath(folderOf(files.path()), journal.marker));
-}
 
 /// Elsewhere: it takes no part any longer, such as when somebody has recovered it since.
 Free claimPeer(FileSystem& system, const QString& path, const QString& marker, Peer& peer) {
