@@ -31,6 +31,15 @@ inline void insertCodes(Cursor& cursor, const QString& list) {
         cursor.insert({{"code", code}, {"stock", 1}, {"qty", 10}});
 }
 
+/// Removes the files `present` and writes `originals` again.
+inline void putBack(FileSystem& files, const QStringList& present,
+                    const QMap<QString, QByteArray>& originals) {
+    for (const QString& path : present)
+        files.remove(path);
+    for (auto file = originals.begin(); file != originals.end(); ++file)
+        files.writeAll(file.key(), file.value());
+}
+
 /// Runs `work` in a child process, which exits with 0 unless it throws.
 inline pid_t startProcess(const std::function<void()>& work) {
     const pid_t child = fork();

@@ -39,12 +39,7 @@ protected:
         return paths;
     }
 
-    void reset() {
-        for (const QString& path : allFiles())
-            files.remove(path);
-        for (const QString& path : originals.keys())
-            files.writeAll(path, originals[path]);
-    }
+    void reset() { putBack(files, allFiles(), originals); }
 
     /// Changes a row of each table and adds to both; a bulk transaction empties `moves` first.
     void work(Transaction::Kind kind, const std::function<void()>& halfway = {}) {

@@ -232,12 +232,7 @@ protected:
             originals[path] = files.readAll(path);
     }
 
-    void reset() {
-        for (const QString& path : files.files("."))
-            files.remove(path);
-        for (const QString& path : originals.keys())
-            files.writeAll(path, originals[path]);
-    }
+    void reset() { putBack(files, files.files("."), originals); }
 
     bool diesAt(int write, const std::function<void()>& work) {
         return FaultyFileSystem::kExitCode == exitCodeOf(startProcess([&] {
@@ -248,8 +243,8 @@ protected:
 
     bool isMarked(const QString& path) { return files.readAll(path).mid(16, 1) != QByteArray(1, 0); }
 
-    /// Kills the writer once the commit has taken effect, its journals whole, before it has changed `moves`.
-    void dieHalfwayThroughACommit() {
+    /// Kills the writer of a commit over both tables at the first write after which the files are `caught`.
+    bool dieWhere(const std::function<bool()>& caught) {
         for (int write = 1; write < 100; ++write) {
             reset();
             diesAt(write, [&] {
@@ -257,15 +252,23 @@ protected:
                 Cursor& moves = mine.open("moves");
                 inTransaction(parts, Transaction::Kind::Rows, [&] { book(parts, moves); });
             });
+            if (caught())
+                return true;
+        }
+        ADD_FAILURE() << "the commit was never caught so";
+        return false;
+    }
+
+    /// Kills the writer once the commit has taken effect, its journals whole, before it has changed `moves`.
+    void dieHalfwayThroughACommit() {
+        dieWhere([&] {
             const QByteArray moves = files.readAll("moves.dbf");
             // Each ends in its journal.
-            if (isMarked("parts.dbf") && isMarked("moves.dbf") &&
-                files.readAll("parts.dbf").size() > originals["parts.dbf"].size() + 100 &&
-                moves.size() > originals["moves.dbf"].size() + 200 &&
-                moves.mid(4, 4) == originals["moves.dbf"].mid(4, 4))
-                return;
-        }
-        FAIL() << "the commit was never caught halfway";
+            return isMarked("parts.dbf") && isMarked("moves.dbf") &&
+                   files.readAll("parts.dbf").size() > originals["parts.dbf"].size() + 100 &&
+                   moves.size() > originals["moves.dbf"].size() + 200 &&
+                   moves.mid(4, 4) == originals["moves.dbf"].mid(4, 4);
+        });
     }
 
     void expectFinished() {
@@ -313,20 +316,12 @@ TEST_F(Recovery, ACommitLeftByTheFormerKindOfJournalIsUndoneWhileItsMarkerExists
     // Such a journal could not finish its commit, whose writer made the marker first and removed it to
     // decide. Killed once `moves` has taken its share and `parts` not yet.
     const auto withoutMark = [](QByteArray bytes, qint64 size) { return bytes.left(size).remove(16, 5); };
-    for (int write = 1;; ++write) {
-        ASSERT_LT(write, 100) << "the commit was never caught with one table applied";
-        reset();
-        diesAt(write, [&] {
-            Cursor& parts = mine.open("parts");
-            Cursor& moves = mine.open("moves");
-            inTransaction(parts, Transaction::Kind::Rows, [&] { book(parts, moves); });
-        });
+    ASSERT_TRUE(dieWhere([&] {
         const qint64 size = originals["parts.dbf"].size();
-        if (isMarked("parts.dbf") && files.readAll("parts.dbf").size() > size + 100 &&
-            files.readAll("moves.dbf").mid(4, 4) != originals["moves.dbf"].mid(4, 4) &&
-            withoutMark(files.readAll("parts.dbf"), size) == withoutMark(originals["parts.dbf"], size))
-            break;
-    }
+        return isMarked("parts.dbf") && files.readAll("parts.dbf").size() > size + 100 &&
+               files.readAll("moves.dbf").mid(4, 4) != originals["moves.dbf"].mid(4, 4) &&
+               withoutMark(files.readAll("parts.dbf"), size) == withoutMark(originals["parts.dbf"], size);
+    }));
     QString marker;
     for (const char* path : {"moves.dbf", "parts.dbf"}) {
         tables::TableFiles table(files, path, {});
