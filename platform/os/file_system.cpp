@@ -236,8 +236,9 @@ void FileSystem::syncTogether(const std::vector<std::function<void()>>& syncs) {
     }
     if (!jobs.empty()) {
         std::latch done(std::ssize(jobs) - 1);
+        SyncWorkers& workers = SyncWorkers::ofThisProcess();
         for (size_t i = 1; i < jobs.size(); ++i)
-            SyncWorkers::ofThisProcess().start(jobs[i], done);
+            workers.start(jobs[i], done);
         jobs.front()();
         done.wait();
     }
